@@ -27,7 +27,8 @@ CREATE TABLE accounts (
 CREATE UNIQUE INDEX accounts_name ON accounts(name) WHERE name <> 'NoName';
 
 CREATE TABLE referrals (
-  uid          INTEGER PRIMARY KEY REFERENCES accounts(uid),
+  id           INTEGER PRIMARY KEY AUTOINCREMENT,
+  uid          INTEGER NOT NULL UNIQUE REFERENCES accounts(uid),
   referrer_uid INTEGER NOT NULL REFERENCES accounts(uid),
   reported     INTEGER NOT NULL DEFAULT 0
 );

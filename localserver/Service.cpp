@@ -371,7 +371,7 @@ Json Service::loadAccount(Request& rq) {
   {
     Statement st = db_.prepare(
         "SELECT a.name FROM referrals r JOIN accounts a ON a.uid = r.uid "
-        "WHERE r.referrer_uid = ? AND r.reported = 0 ORDER BY a.created_at, a.uid");
+        "WHERE r.referrer_uid = ? AND r.reported = 0 ORDER BY r.id");
     st.bind(1, uid);
     while (st.step()) recom.push_back(Json{{"wname", st.text(0)}});
     Statement mark = db_.prepare("UPDATE referrals SET reported = 1 WHERE referrer_uid = ? AND reported = 0");
@@ -382,7 +382,7 @@ Json Service::loadAccount(Request& rq) {
   {
     Statement st = db_.prepare(
         "SELECT a.name FROM likes l JOIN gallery g ON g.sn = l.sn JOIN accounts a ON a.uid = l.uid "
-        "WHERE g.uid = ? AND l.reported = 0 ORDER BY l.created_at, l.sn, l.uid");
+        "WHERE g.uid = ? AND l.reported = 0 ORDER BY l.created_at, l.rowid");
     st.bind(1, uid);
     while (st.step()) like.push_back(Json{{"wname", st.text(0)}});
     Statement mark = db_.prepare(
