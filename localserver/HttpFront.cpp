@@ -1,9 +1,11 @@
 #include "localserver/HttpFront.hpp"
 
+#include <atomic>
 #include <future>
 #include <thread>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "localserver/Server.hpp"
 
@@ -27,6 +29,7 @@ struct HttpFront::Impl {
   Server& server;
   httplib::Server http;
   std::thread thread;
+  std::atomic<bool> ended{false};
   int port = 0;
 
   void post(const httplib::Request& req, httplib::Response& res) {
@@ -63,6 +66,12 @@ struct HttpFront::Impl {
 HttpFront::HttpFront(Server& server) : impl_(std::make_unique<Impl>(server)) {
   auto& http = impl_->http;
   Impl* impl = impl_.get();
+  // The library's default also sets SO_REUSEPORT, which would let a second server share the port and take
+  // some of the app's requests; address reuse alone keeps a restart quick without that.
+  http.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   http.set_payload_max_length(kMaxBody);
   http.set_read_timeout(10, 0);
   http.set_write_timeout(10, 0);
@@ -88,9 +97,18 @@ bool HttpFront::start(int port) {
     if (port < 0 || port > 65535 || !http.bind_to_port(kAddress, port)) return false;
     impl_->port = port;
   }
-  impl_->thread = std::thread([&http] { http.listen_after_bind(); });
+  auto& ended = impl_->ended;
+  ended = false;
+  impl_->thread = std::thread([&http, &ended] {
+    http.listen_after_bind();
+    ended = true;
+  });
   // stop() only reaches a server that has begun listening.
-  while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (!http.is_running() && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!http.is_running()) {
+    impl_->thread.join();
+    return false;
+  }
   return true;
 }
 

@@ -1,12 +1,9 @@
 // framelo-localserver: the stand-in for the maker's server, on 127.0.0.1 only.
 #include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <iostream>
 #include <mutex>
-#include <optional>
 #include <string>
 
 #include <pthread.h>
@@ -68,7 +65,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  // SIGINT and SIGTERM are taken by this thread alone, through sigwait, once serving has started.
+  // SIGINT and SIGTERM are taken by this thread alone, through sigwait. A shell starts background jobs with
+  // SIGINT ignored, and an ignored signal never reaches sigwait, so both get their default back first.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);

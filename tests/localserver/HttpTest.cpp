@@ -91,7 +91,7 @@ TEST_F(Http, AHeldReplyArrivesWhenReleased) {
   EXPECT_EQ(Json::parse(pending.get()).value("result", ""), "ok");
 }
 
-TEST(HttpStop, StopReleasesHeldRepliesAndFreesThePort) {
+TEST(HttpStop, StopReleasesHeldRepliesFreesThePortAndAPortIsNeverShared) {
   Server server(testOptions());
   HttpFront front(server);
   ASSERT_TRUE(front.start(0));
@@ -107,6 +107,9 @@ TEST(HttpStop, StopReleasesHeldRepliesAndFreesThePort) {
   pending.get();
   HttpFront again(server);
   EXPECT_TRUE(again.start(port));
+  // A second server on a port in use is refused rather than sharing it.
+  HttpFront rival(server);
+  EXPECT_FALSE(rival.start(port));
 }
 
 }  // namespace

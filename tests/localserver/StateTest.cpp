@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <regex>
 
 #include "localserver/Database.hpp"
 #include "localserver/Service.hpp"
@@ -12,6 +11,20 @@
 
 namespace framelo::localserver::test {
 namespace {
+
+// A tiny shape test: in `shape`, 'K' is a key symbol, '#' a digit and anything else itself.
+bool shaped(const std::string& text, const std::string& shape) {
+  static const std::string kKeySymbols = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool ok = shape[i] == 'K'   ? kKeySymbols.find(c) != std::string::npos
+                    : shape[i] == '#' ? (c >= '0' && c <= '9')
+                                      : c == shape[i];
+    if (!ok) return false;
+  }
+  return true;
+}
 
 std::string slotList(Server& s, const Account& a) {
   return call(s, "Load_Data", {{"ud", a.uid}})["info"][0].value("myFrameloDataSlot", "");
@@ -21,9 +34,9 @@ TEST(Accounts, ANewAccountStartsEmptyWithRandomKeyAndIds) {
   Server s(testOptions());
   const Account a = signUp(s, "작가A");
   const Account b = signUp(s, "NoName");
-  EXPECT_TRUE(std::regex_match(a.key, std::regex("[A-HJ-NP-Z2-9]{20}"))) << a.key;
-  EXPECT_TRUE(std::regex_match(a.uid, std::regex("[1-9][0-9]{8}"))) << a.uid;
-  EXPECT_TRUE(std::regex_match(a.referral, std::regex("[1-9][0-9]{6}"))) << a.referral;
+  EXPECT_TRUE(shaped(a.key, std::string(20, 'K'))) << a.key;
+  EXPECT_TRUE(shaped(a.uid, "#########") && a.uid[0] != '0') << a.uid;
+  EXPECT_TRUE(shaped(a.referral, "#######") && a.referral[0] != '0') << a.referral;
   EXPECT_NE(a.key, b.key);
   EXPECT_NE(a.uid, b.uid);
   EXPECT_NE(a.uid, a.referral);
@@ -50,7 +63,7 @@ TEST(Accounts, CurrentTimeGivesTheServersDayAtTheCharactersTheAppReads) {
   Server s(testOptions());
   const Account a = signUp(s, "작가A");
   const std::string t = call(s, "Load_Data", {{"ud", a.uid}}).value("currentTime", "");
-  ASSERT_TRUE(std::regex_match(t, std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})"))) << t;
+  ASSERT_TRUE(shaped(t, "####-##-## ##:##:##")) << t;
   const std::time_t now = std::chrono::system_clock::to_time_t(fixedNow());
   std::tm tm{};
   localtime_r(&now, &tm);
