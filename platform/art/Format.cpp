@@ -179,7 +179,7 @@ std::vector<double> numbers(Ctx& c, const json& v) {
 Paint paintValue(Ctx& c, const json& v) {
     if (v.is_null() || (v.is_string() && v.get<std::string>() == "none")) return Paint::none();
     if (v.is_string()) return Paint::solid(colorValue(c, v));
-    object(c, v);
+    if (!v.is_object()) c.fail("a colour (\"#RRGGBB\", \"#RRGGBBAA\" or a name) or a gradient {...} was expected");
     keys(c, v, {"linear", "radial", "stops"});
     Paint p;
     if (const json* lin = get(v, "linear")) {
