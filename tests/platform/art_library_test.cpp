@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/art/Draw.hpp"
 #include "platform/art/Library.hpp"
@@ -107,6 +108,26 @@ TEST_F(ArtLibrary, LoadingIsDeterministic) {
     second.loadDirectory(dir_.string());
     ASSERT_EQ(first.names(), second.names());
     for (const std::string& name : first.names()) EXPECT_EQ(*first.find(name), *second.find(name)) << name;
+}
+
+// The examples of the format's own documentation are whole documents that load.
+TEST(ArtReadme, ExamplesLoad) {
+    std::ifstream in(std::string(FRAMELO_ASSET_DIR) + "/art/README.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string readme = text.str();
+    for (const char* name : {"body", "background", "shoes", "weather"})
+        registerPainter(name, [](const PaintRequest&) { return Graphic{}; });
+    int documents = 0;
+    for (std::size_t at = readme.find("```json\n"); at != std::string::npos; at = readme.find("```json\n", at)) {
+        at += 8;
+        const std::string block = readme.substr(at, readme.find("```", at) - at);
+        if (!block.starts_with("{\"symbols\"") && !block.starts_with("{\"families\"")) continue;
+        Library lib;
+        EXPECT_NO_THROW(lib.loadText(block, "README.md")) << block;
+        ++documents;
+    }
+    EXPECT_GE(documents, 2);
 }
 
 }  // namespace
