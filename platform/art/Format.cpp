@@ -508,10 +508,9 @@ Pending placement(Ctx& c, const json& j, const Labels& labels) {
     }
     p.transform = transform(c, j, Transform{});
     p.mouseEnabled = flag(c, j, "mouseEnabled", true);
-    if (const json* s = get(j, "symbol")) {
+    if (get(j, "symbol")) {
         p.kind = Placement::Kind::Instance;
         p.symbol = name(c, j, "symbol");
-        (void)s;
     } else if (const json* d = get(j, "draw")) {
         At at(c, "draw");
         p.kind = Placement::Kind::Graphic;
@@ -748,7 +747,7 @@ void groupItems(Ctx& c, const json& g, const std::string& defaultPattern, const 
     std::string painterName = defaultPainter;
     const Painter* pn = painter(c, g, painterName);
     const json* params = &familyParams;
-    if (const json* p = get(g, "params"); p && p != &familyParams) {
+    if (const json* p = get(g, "params")) {
         At at(c, "params");
         object(c, *p);
         json merged = familyParams;
@@ -915,30 +914,23 @@ std::vector<LoadedSymbol> parseDocument(const std::string& text, const std::stri
         if (!seen.insert(s.name).second) c.fail("the symbol " + inQuotes(s.name) + " is defined twice");
         out.push_back({std::move(s), c.here()});
     };
-    if (const json* symbols = get(doc, "symbols")) {
+    // Each entry is named in errors by its index and, once readable, its name.
+    auto each = [&](const char* list, const char* nameKey, Symbol (*read)(Ctx&, const json&)) {
+        const json* entries = get(doc, list);
+        if (!entries) return;
         {
-            At at(c, "symbols");
-            array(c, *symbols);
+            At at(c, list);
+            array(c, *entries);
         }
-        for (std::size_t i = 0; i < symbols->size(); ++i) {
-            const json& sj = (*symbols)[i];
-            const json* n = sj.is_object() ? get(sj, "name") : nullptr;
-            At ati(c, "symbols[" + std::to_string(i) + "]" + (n && n->is_string() ? " " + inQuotes(n->get<std::string>()) : ""));
-            take(symbol(c, sj));
+        for (std::size_t i = 0; i < entries->size(); ++i) {
+            const json& e = (*entries)[i];
+            const json* n = e.is_object() ? get(e, nameKey) : nullptr;
+            At at(c, list + ("[" + std::to_string(i) + "]") + (n && n->is_string() ? " " + inQuotes(n->get<std::string>()) : ""));
+            take(read(c, e));
         }
-    }
-    if (const json* families = get(doc, "families")) {
-        {
-            At at(c, "families");
-            array(c, *families);
-        }
-        for (std::size_t i = 0; i < families->size(); ++i) {
-            const json& fj = (*families)[i];
-            const json* n = fj.is_object() ? get(fj, "symbol") : nullptr;
-            At ati(c, "families[" + std::to_string(i) + "]" + (n && n->is_string() ? " " + inQuotes(n->get<std::string>()) : ""));
-            take(family(c, fj));
-        }
-    }
+    };
+    each("symbols", "name", symbol);
+    each("families", "symbol", family);
     return out;
 }
 

@@ -34,6 +34,17 @@ protected:
         std::ofstream(dir_ / name) << text;
     }
 
+    // The message of the folder's load, which must fail.
+    std::string loadError(Library& lib) {
+        try {
+            lib.loadDirectory(dir_.string());
+        } catch (const ArtFormatError& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "no error";
+        return "";
+    }
+
     fs::path dir_;
 };
 
@@ -54,16 +65,11 @@ TEST_F(ArtLibrary, ASymbolDefinedTwiceIsAnErrorAndNothingLoads) {
     write("a.json", R"({"symbols": [{"name": "Button"}, {"name": "Other"}]})");
     write("b/c.json", R"({"symbols": [{"name": "Fine"}, {"name": "Button", "frames": 2}]})");
     Library lib;
-    try {
-        lib.loadDirectory(dir_.string());
-        ADD_FAILURE() << "no error";
-    } catch (const ArtFormatError& e) {
-        const std::string what = e.what();
-        // The later file is blamed, the earlier one named.
-        EXPECT_NE(what.find("c.json: symbols[1] \"Button\""), std::string::npos) << what;
-        EXPECT_NE(what.find("already defined at"), std::string::npos) << what;
-        EXPECT_NE(what.find("a.json"), std::string::npos) << what;
-    }
+    const std::string what = loadError(lib);
+    // The later file is blamed, the earlier one named.
+    EXPECT_NE(what.find("c.json: symbols[1] \"Button\""), std::string::npos) << what;
+    EXPECT_NE(what.find("already defined at"), std::string::npos) << what;
+    EXPECT_NE(what.find("a.json"), std::string::npos) << what;
     EXPECT_TRUE(lib.names().empty());
 
     // Nor may a later load replace what an earlier one brought, or what code added.
@@ -81,19 +87,14 @@ TEST_F(ArtLibrary, AMalformedFileIsNamed) {
     write("good.json", R"({"symbols": [{"name": "Good"}]})");
     write("deep/bad.json", "{\"symbols\": [\n  {\"name\": \"Bad\", \"frames\": \"many\"}\n]}");
     Library lib;
-    try {
-        lib.loadDirectory(dir_.string());
-        ADD_FAILURE() << "no error";
-    } catch (const ArtFormatError& e) {
-        const std::string what = e.what();
-        EXPECT_NE(what.find((dir_ / "deep/bad.json").string() + ": symbols[0] \"Bad\" / frames"), std::string::npos) << what;
-    }
+    const std::string what = loadError(lib);
+    EXPECT_NE(what.find((dir_ / "deep/bad.json").string() + ": symbols[0] \"Bad\" / frames"), std::string::npos) << what;
     EXPECT_EQ(lib.find("Good"), nullptr);
 
     EXPECT_THROW(lib.loadDirectory((dir_ / "missing").string()), ArtFormatError);
     write("empty.json", "");
     fs::remove(dir_ / "deep/bad.json");
-    EXPECT_THROW(lib.loadDirectory(dir_.string()), ArtFormatError);
+    EXPECT_NE(loadError(lib).find("empty.json: parse error"), std::string::npos);
 }
 
 TEST_F(ArtLibrary, LoadingIsDeterministic) {
