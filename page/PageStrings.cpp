@@ -1,0 +1,137 @@
+#include "page/PageStrings.hpp"
+
+#include <algorithm>
+
+namespace framelo {
+
+namespace {
+
+const PageData& defaultPage() {
+    static const PageData page;
+    return page;
+}
+
+// Calls f(piece) for every piece between commas, in order; the empty text is one empty piece.
+template <class F>
+void forEachPiece(std::string_view text, F&& f) {
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        if (comma == std::string_view::npos) {
+            f(text);
+            return;
+        }
+        f(text.substr(0, comma));
+        text.remove_prefix(comma + 1);
+    }
+}
+
+bool isSpeechText(std::size_t index) { return index % TextEntry::size == TextEntry::text; }
+
+}  // namespace
+
+void readFixedArray(std::string_view text, std::span<std::string> out, std::span<const std::string> defaults) {
+    std::size_t i = 0;
+    forEachPiece(text, [&](std::string_view piece) {
+        if (i < out.size()) out[i].assign(piece);
+        ++i;
+    });
+    for (; i < out.size(); ++i) out[i] = defaults[i];
+}
+
+PageStringsView view(const PageStrings& texts) {
+    PageStringsView v;
+    for (std::size_t i = 0; i < PageStrings::fields.size(); ++i)
+        v.*PageStringsView::fields[i] = texts.*PageStrings::fields[i];
+    return v;
+}
+
+void appendJoined(std::span<const std::string> elements, std::string& out) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (i) out += ',';
+        out += elements[i];
+    }
+}
+
+std::string joinTexts(std::span<const std::string> elements) {
+    std::string out;
+    appendJoined(elements, out);
+    return out;
+}
+
+void appendEscapedText(std::string_view text, std::string& out) {
+    if (text.find_first_of("%,") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    for (char c : text) {
+        if (c == '%') out += "%25";
+        else if (c == ',') out += "%2C";
+        else out += c;
+    }
+}
+
+std::string unescapeText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && text[i + 1] == '2') {
+            const char c = text[i + 2];
+            if (c == '5') { out += '%'; i += 2; continue; }
+            if (c == 'C' || c == 'c') { out += ','; i += 2; continue; }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+void writePageStrings(const PageData& page, PageStrings& out) {
+    out.DepthInfo.clear();
+    appendJoined(page.DepthInfo, out.DepthInfo);
+    out.CharFrameData.clear();
+    appendJoined(page.CharFrameData, out.CharFrameData);
+    out.CharPosData.clear();
+    appendJoined(page.CharPosData, out.CharPosData);
+    out.BgNum.clear();
+    appendJoined(page.BgNum, out.BgNum);
+    out.PetData.clear();
+    appendJoined(page.PetData, out.PetData);
+    out.EffectData.clear();
+    appendJoined(page.EffectData, out.EffectData);
+    out.TextData.clear();
+    for (std::size_t i = 0; i < page.TextData.size(); ++i) {
+        if (i) out.TextData += ',';
+        if (isSpeechText(i)) appendEscapedText(page.TextData[i], out.TextData);
+        else out.TextData += page.TextData[i];
+    }
+    out.ImageTextData.clear();
+    appendJoined(page.ImageTextData, out.ImageTextData);
+}
+
+PageStrings pageStrings(const PageData& page) {
+    PageStrings out;
+    writePageStrings(page, out);
+    return out;
+}
+
+void readPageStrings(const PageStringsView& texts, PageData& page) {
+    const PageData& defaults = defaultPage();
+
+    const std::size_t names = static_cast<std::size_t>(std::count(texts.DepthInfo.begin(), texts.DepthInfo.end(), ',')) + 1;
+    page.DepthInfo.resize(names);
+    std::size_t i = 0;
+    forEachPiece(texts.DepthInfo, [&](std::string_view piece) { page.DepthInfo[i++].assign(piece); });
+
+    readFixedArray(texts.CharFrameData, page.CharFrameData, defaults.CharFrameData);
+    readFixedArray(texts.CharPosData, page.CharPosData, defaults.CharPosData);
+    readFixedArray(texts.BgNum, page.BgNum, defaults.BgNum);
+    readFixedArray(texts.PetData, page.PetData, defaults.PetData);
+    readFixedArray(texts.EffectData, page.EffectData, defaults.EffectData);
+    readFixedArray(texts.TextData, page.TextData, defaults.TextData);
+    for (int k = 1; k <= frameloMakeTextMaxNum; ++k) {
+        std::string& words = page.text(k)[TextEntry::text];
+        if (words.find('%') != std::string::npos) words = unescapeText(words);
+    }
+    readFixedArray(texts.ImageTextData, page.ImageTextData, defaults.ImageTextData);
+}
+
+}  // namespace framelo
