@@ -31,7 +31,8 @@ bool isSpeechText(std::size_t index) { return index % TextEntry::size == TextEnt
 
 void readFixedArray(std::string_view text, std::span<std::string> out, std::span<const std::string> defaults) {
     std::size_t i = 0;
-    forEachPiece(text, [&](std::string_view piece) {
+    // No writer sends a fixed array as the empty text: that is a missing array.
+    if (!text.empty()) forEachPiece(text, [&](std::string_view piece) {
         if (i < out.size()) out[i].assign(piece);
         ++i;
     });

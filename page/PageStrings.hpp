@@ -54,12 +54,13 @@ PageStrings pageStrings(const PageData& page);
 
 // Replaces the page's arrays by the texts. Never reads out of range: a fixed array takes
 // its first pieces, missing elements take the default record's values and surplus pieces
-// are dropped; the stacking list takes every piece (the empty text gives one empty name).
+// are dropped (the empty text, which no writer sends for a fixed array, is all defaults);
+// the stacking list takes every piece (the empty text gives one empty name).
 // Elements stay texts, untrimmed; readers convert them with textToNumber.
 void readPageStrings(const PageStringsView& texts, PageData& page);
 
 // Reads a joined text into a list of fixed length: piece i into out[i], missing elements
-// from defaults[i] (as long as out), surplus pieces dropped.
+// from defaults[i] (as long as out), surplus pieces dropped; the empty text is all defaults.
 void readFixedArray(std::string_view text, std::span<std::string> out, std::span<const std::string> defaults);
 
 // The plain join, for any list of texts.
