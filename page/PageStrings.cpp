@@ -12,16 +12,17 @@ const PageData& defaultPage() {
 }
 
 // Calls f(piece) for every piece between commas, in order; the empty text is one empty piece.
+// Pieces are mostly one to eight characters, so a plain scan beats a search call per piece.
 template <class F>
 void forEachPiece(std::string_view text, F&& f) {
-    for (;;) {
-        const std::size_t comma = text.find(',');
-        if (comma == std::string_view::npos) {
-            f(text);
-            return;
+    const char* start = text.data();
+    const char* const end = start + text.size();
+    for (const char* c = start;; ++c) {
+        if (c == end || *c == ',') {
+            f(std::string_view(start, static_cast<std::size_t>(c - start)));
+            if (c == end) return;
+            start = c + 1;
         }
-        f(text.substr(0, comma));
-        text.remove_prefix(comma + 1);
     }
 }
 
@@ -47,9 +48,17 @@ PageStringsView view(const PageStrings& texts) {
 }
 
 void appendJoined(std::span<const std::string> elements, std::string& out) {
+    if (elements.empty()) return;
+    // Sized once and copied by hand: the elements are many and short.
+    std::size_t size = out.size() + elements.size() - 1;
+    for (const std::string& e : elements) size += e.size();
+    std::size_t at = out.size();
+    out.resize(size);
+    char* const buf = out.data();
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (i) out += ',';
-        out += elements[i];
+        if (i) buf[at++] = ',';
+        elements[i].copy(buf + at, elements[i].size());
+        at += elements[i].size();
     }
 }
 
@@ -60,15 +69,14 @@ std::string joinTexts(std::span<const std::string> elements) {
 }
 
 void appendEscapedText(std::string_view text, std::string& out) {
-    if (text.find_first_of("%,") == std::string_view::npos) {
-        out += text;
-        return;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%' && text[i] != ',') continue;
+        out.append(text, from, i - from);
+        out += text[i] == '%' ? "%25" : "%2C";
+        from = i + 1;
     }
-    for (char c : text) {
-        if (c == '%') out += "%25";
-        else if (c == ',') out += "%2C";
-        else out += c;
-    }
+    out.append(text, from);
 }
 
 std::string unescapeText(std::string_view text) {
