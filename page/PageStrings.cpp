@@ -1,6 +1,9 @@
 #include "page/PageStrings.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace framelo {
 
@@ -12,18 +15,31 @@ const PageData& defaultPage() {
 }
 
 // Calls f(piece) for every piece between commas, in order; the empty text is one empty piece.
-// Pieces are mostly one to eight characters, so a plain scan beats a search call per piece.
+// The pieces are mostly one to eight characters: commas are found eight bytes at a time.
 template <class F>
 void forEachPiece(std::string_view text, F&& f) {
-    const char* start = text.data();
-    const char* const end = start + text.size();
-    for (const char* c = start;; ++c) {
-        if (c == end || *c == ',') {
-            f(std::string_view(start, static_cast<std::size_t>(c - start)));
-            if (c == end) return;
-            start = c + 1;
+    constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2CULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t start = 0, i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        const std::uint64_t x = word ^ kCommas;                    // a comma becomes a zero byte
+        std::uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);  // high bit of each zero byte
+        while (zeros) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+            f(std::string_view(data + start, at - start));
+            start = at + 1;
+            zeros &= zeros - 1;
         }
     }
+    for (; i < size; ++i) {
+        if (data[i] != ',') continue;
+        f(std::string_view(data + start, i - start));
+        start = i + 1;
+    }
+    f(std::string_view(data + start, size - start));
 }
 
 bool isSpeechText(std::size_t index) { return index % TextEntry::size == TextEntry::text; }

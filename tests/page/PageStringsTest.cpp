@@ -168,6 +168,32 @@ TEST(PageStrings, StackingListsReadBackAsTheyWereWritten) {
     }
 }
 
+TEST(PageStrings, SplitsAtEveryCommaWhereverItFalls) {
+    auto naiveSplit = [](const std::string& text) {
+        Texts pieces(1);
+        for (char c : text) {
+            if (c == ',') pieces.emplace_back();
+            else pieces.back() += c;
+        }
+        return pieces;
+    };
+    // Every pattern of commas and letters up to 12 characters, then a few long ones.
+    std::vector<std::string> texts;
+    for (int length = 0; length <= 12; ++length)
+        for (unsigned bits = 0; bits < (1u << length); ++bits) {
+            std::string t;
+            for (int i = 0; i < length; ++i) t += (bits >> i & 1) ? ',' : static_cast<char>('a' + i);
+            texts.push_back(t);
+        }
+    texts.push_back(std::string(64, ','));
+    texts.push_back("imagetext15,char1,,pet2,effect4,text1,\xED\x85\x8D,,");
+    for (const std::string& text : texts) {
+        PageData page;
+        readPageStrings(PageStringsView{text, "", "", "", "", "", "", ""}, page);
+        ASSERT_EQ(page.DepthInfo, naiveSplit(text)) << text;
+    }
+}
+
 // Damaged texts from the server or another writer: one text replaced, the rest default.
 TEST(PageStrings, DamagedTextsFillFromTheDefaults) {
     const Texts t = [] {
