@@ -16,6 +16,7 @@ const PageData& defaultPage() {
 
 // Calls f(piece) for every piece between commas, in order; the empty text is one empty piece.
 // The pieces are mostly one to eight characters: commas are found eight bytes at a time.
+static_assert(std::endian::native == std::endian::little, "the comma scan reads words low byte first");
 template <class F>
 void forEachPiece(std::string_view text, F&& f) {
     constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2CULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
@@ -54,13 +55,6 @@ void readFixedArray(std::string_view text, std::span<std::string> out, std::span
         ++i;
     });
     for (; i < out.size(); ++i) out[i] = defaults[i];
-}
-
-PageStringsView view(const PageStrings& texts) {
-    PageStringsView v;
-    for (std::size_t i = 0; i < PageStrings::fields.size(); ++i)
-        v.*PageStringsView::fields[i] = texts.*PageStrings::fields[i];
-    return v;
 }
 
 void appendJoined(std::span<const std::string> elements, std::string& out) {

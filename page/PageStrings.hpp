@@ -31,6 +31,11 @@ struct BasicPageStrings {
 
     bool operator==(const BasicPageStrings&) const = default;
 
+    // The same texts as views, for the reader.
+    BasicPageStrings<std::string_view> view() const {
+        return {DepthInfo, CharFrameData, CharPosData, BgNum, PetData, EffectData, TextData, ImageTextData};
+    }
+
     // The texts by their place in the wire order (0 to 7).
     static constexpr std::array<Text BasicPageStrings::*, 8> fields = {
         &BasicPageStrings::DepthInfo, &BasicPageStrings::CharFrameData, &BasicPageStrings::CharPosData,
@@ -45,8 +50,6 @@ using PageStringsView = BasicPageStrings<std::string_view>;
 inline constexpr std::array<std::string_view, 8> kPageStringKeys = {
     "DepthInfo", "CharFrameData", "CharPosData", "BgNum", "PetData", "EffectData", "TextData", "ImageTextData"};
 inline constexpr std::array<std::string_view, 8> kPageStringVars = {"di", "cf", "cd", "bn", "pd", "ed", "td", "it"};
-
-PageStringsView view(const PageStrings& texts);
 
 // Writes the page's eight texts into `out`, reusing its buffers.
 void writePageStrings(const PageData& page, PageStrings& out);

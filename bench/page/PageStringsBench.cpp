@@ -57,7 +57,7 @@ void BM_TenPagesWriteAndRead(benchmark::State& state) {
     for (auto _ : state) {
         for (int p = 1; p <= PageModel::kPages; ++p) {
             writePageStrings(m->tempFramelo[p], m->saveStrings[p]);
-            readPageStrings(view(m->saveStrings[p]), m->myFrameloData[1][p]);
+            readPageStrings(m->saveStrings[p].view(), m->myFrameloData[1][p]);
         }
         benchmark::DoNotOptimize(m->myFrameloData[1][10].TextData[8].data());
     }
@@ -77,7 +77,7 @@ void BM_TenPagesRead(benchmark::State& state) {
     auto m = fullFramelo();
     for (int p = 1; p <= PageModel::kPages; ++p) writePageStrings(m->tempFramelo[p], m->saveStrings[p]);
     for (auto _ : state) {
-        for (int p = 1; p <= PageModel::kPages; ++p) readPageStrings(view(m->saveStrings[p]), m->myFrameloData[1][p]);
+        for (int p = 1; p <= PageModel::kPages; ++p) readPageStrings(m->saveStrings[p].view(), m->myFrameloData[1][p]);
         benchmark::DoNotOptimize(m->myFrameloData[1][10].TextData[8].data());
     }
 }

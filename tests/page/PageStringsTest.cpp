@@ -24,7 +24,7 @@ std::string zeros(int n) {
 
 PageData readBack(const PageStrings& texts) {
     PageData page;
-    readPageStrings(view(texts), page);
+    readPageStrings(texts.view(), page);
     return page;
 }
 
@@ -86,7 +86,7 @@ TEST(PageStrings, WireOrderKeysAndVariables) {
     EXPECT_EQ(texts.BgNum, "BgNum");  // fourth, after the character texts
     EXPECT_EQ(texts.ImageTextData, "ImageTextData");
     EXPECT_EQ(kPageStringVars[3], "bn");
-    EXPECT_EQ(view(texts).TextData, "TextData");
+    EXPECT_EQ(texts.view().TextData, "TextData");
 }
 
 TEST(PageStrings, FullPagesReadBackUnchanged) {
@@ -250,7 +250,7 @@ TEST(PageStrings, DamagedTextsFillFromTheDefaults) {
         // Read over a full page, so that every element is seen to be replaced.
         auto m = std::make_unique<PageModel>();
         PageData& page = fillPage(*m, 1, "old", "old").tempFramelo[1];
-        readPageStrings(view(texts), page);
+        readPageStrings(texts.view(), page);
         EXPECT_EQ(c.array(page), c.expected);
         texts.*c.field = pageStrings(page).*c.field;
         EXPECT_EQ(pageStrings(page), texts) << "the other seven texts read as defaults";
