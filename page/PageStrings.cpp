@@ -104,26 +104,23 @@ std::string unescapeText(std::string_view text) {
 }
 
 void writePageStrings(const PageData& page, PageStrings& out) {
-    out.DepthInfo.clear();
-    appendJoined(page.DepthInfo, out.DepthInfo);
-    out.CharFrameData.clear();
-    appendJoined(page.CharFrameData, out.CharFrameData);
-    out.CharPosData.clear();
-    appendJoined(page.CharPosData, out.CharPosData);
-    out.BgNum.clear();
-    appendJoined(page.BgNum, out.BgNum);
-    out.PetData.clear();
-    appendJoined(page.PetData, out.PetData);
-    out.EffectData.clear();
-    appendJoined(page.EffectData, out.EffectData);
+    const auto join = [](std::span<const std::string> elements, std::string& text) {
+        text.clear();
+        appendJoined(elements, text);
+    };
+    join(page.DepthInfo, out.DepthInfo);
+    join(page.CharFrameData, out.CharFrameData);
+    join(page.CharPosData, out.CharPosData);
+    join(page.BgNum, out.BgNum);
+    join(page.PetData, out.PetData);
+    join(page.EffectData, out.EffectData);
     out.TextData.clear();
     for (std::size_t i = 0; i < page.TextData.size(); ++i) {
         if (i) out.TextData += ',';
         if (isSpeechText(i)) appendEscapedText(page.TextData[i], out.TextData);
         else out.TextData += page.TextData[i];
     }
-    out.ImageTextData.clear();
-    appendJoined(page.ImageTextData, out.ImageTextData);
+    join(page.ImageTextData, out.ImageTextData);
 }
 
 PageStrings pageStrings(const PageData& page) {
