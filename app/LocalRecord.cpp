@@ -22,19 +22,14 @@ const SharedState& fresh() {
     return defaults;
 }
 
-// A whole number within lo..hi, or nothing.
-std::optional<int> readInt(const json& v, std::int64_t lo, std::int64_t hi) {
-    if (!v.is_number_integer()) return std::nullopt;
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) return std::nullopt;
-    const auto i = v.get<std::int64_t>();
-    if (i < lo || i > hi) return std::nullopt;
-    return static_cast<int>(i);
-}
-
+// A whole number within lo..hi into the field; false for anything else.
 bool readInt(const json& v, std::int64_t lo, std::int64_t hi, int& field) {
-    auto n = readInt(v, lo, hi);
-    if (n) field = *n;
-    return n.has_value();
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) return false;
+    const auto i = v.get<std::int64_t>();
+    if (i < lo || i > hi) return false;
+    field = static_cast<int>(i);
+    return true;
 }
 
 bool isFlag(const json& v) {

@@ -40,6 +40,29 @@ public:
 
 const json kTutorialDefault = json::array({"0", "0", "0", "0", "0"});
 
+// A record from an earlier run, every value away from its default.
+std::map<std::string, json> storedRecord() {
+    return {{"isQlySoundNum", 0},
+            {"adverCountNum", 4},
+            {"bannerClickCountNum", 25},
+            {"tutorialInfoArray", json::array({"1", "0", "1", "0", "1"})},
+            {"isDailyNum", "20240131"}};
+}
+
+const char* const kLoadOrder[] = {"isQlySoundNum", "adverCountNum", "bannerClickCountNum", "tutorialInfoArray",
+                                  "isDailyNum"};
+
+// The five record fields in their stored form.
+std::map<std::string, json> fieldsOf(const SharedState& s) {
+    return {{"isQlySoundNum", s.isQlySoundNum},
+            {"adverCountNum", s.adverCountNum},
+            {"bannerClickCountNum", s.bannerClickCountNum},
+            {"tutorialInfoArray", s.tutorialInfoArray},
+            {"isDailyNum", s.isDailyNum}};
+}
+
+const std::map<std::string, json> kDefaults = fieldsOf(SharedState{});
+
 struct Fixture {
     SharedState state;
     FakeRecord io;
@@ -60,22 +83,12 @@ TEST(LocalRecord, FirstRunKeepsDefaultsAndWritesNothing) {
 
 TEST(LocalRecord, FullRecordLoadsEveryField) {
     Fixture f;
-    f.io.values = {{"isQlySoundNum", 0},
-                   {"adverCountNum", 4},
-                   {"bannerClickCountNum", 25},
-                   {"tutorialInfoArray", json::array({"1", "0", "1", "0", "0"})},
-                   {"isDailyNum", "20240131"}};
+    f.io.values = storedRecord();
     f.io.protectedKey = "acct-key";
     const auto before = f.io.values;
     f.record.nvQuilloryDataAllLoad();
     EXPECT_EQ(f.state.qlyGameIdInfoString, "acct-key");
-    EXPECT_EQ(f.state.isQlySoundNum, 0);
-    EXPECT_EQ(f.state.adverCountNum, 4);
-    EXPECT_EQ(f.state.bannerClickCountNum, 25);
-    EXPECT_EQ(f.state.tutorialInfoArray[0], "1");
-    EXPECT_EQ(f.state.tutorialInfoArray[2], "1");
-    EXPECT_EQ(f.state.tutorialInfoArray[1], "0");
-    EXPECT_EQ(f.state.isDailyNum, "20240131");
+    EXPECT_EQ(fieldsOf(f.state), before);
     EXPECT_EQ(f.io.values, before);
     EXPECT_EQ(f.io.flushes, 0);
 }
@@ -97,37 +110,36 @@ struct UnreadableCase {
     const char* name;
     const char* key;
     json value;
-    int soundWant;         // isQlySoundNum, read first
-    const char* dailyWant;  // isDailyNum, read last
 };
 
 TEST(LocalRecord, UnreadableValueStopsTheLoadWithDefaultsKept) {
     const UnreadableCase cases[] = {
-        {"sound as text", "isQlySoundNum", "0", 1, ""},
-        {"sound out of range", "isQlySoundNum", 7, 1, ""},
-        {"negative counter", "adverCountNum", -1, 0, ""},
-        {"counter as fraction", "bannerClickCountNum", 1.5, 0, ""},
-        {"huge counter", "adverCountNum", json(std::uint64_t{1} << 40), 0, ""},
-        {"tutorials too short", "tutorialInfoArray", json::array({"1", "1"}), 0, ""},
-        {"tutorial flag as number", "tutorialInfoArray", json::array({1, 0, 0, 0, 0}), 0, ""},
-        {"tutorials as object", "tutorialInfoArray", json::object(), 0, ""},
-        {"day not digits", "isDailyNum", "2024-02-01", 0, ""},
-        {"day as number", "isDailyNum", 20240201, 0, ""},
+        {"sound as text", "isQlySoundNum", "0"},
+        {"sound out of range", "isQlySoundNum", 7},
+        {"negative counter", "adverCountNum", -1},
+        {"huge counter", "adverCountNum", json(std::uint64_t{1} << 40)},
+        {"counter as fraction", "bannerClickCountNum", 1.5},
+        {"tutorials too short", "tutorialInfoArray", json::array({"1", "1"})},
+        {"tutorial flag as number", "tutorialInfoArray", json::array({1, 0, 0, 0, 0})},
+        {"tutorials as object", "tutorialInfoArray", json::object()},
+        {"day not digits", "isDailyNum", "2024-01-31"},
+        {"day as number", "isDailyNum", 20240131},
     };
     for (const auto& c : cases) {
         Fixture f;
-        f.io.values = {{"isQlySoundNum", 0},
-                       {"adverCountNum", 2},
-                       {"bannerClickCountNum", 5},
-                       {"tutorialInfoArray", json::array({"1", "1", "1", "1", "1"})},
-                       {"isDailyNum", "20240201"}};
+        f.io.values = storedRecord();
         f.io.values[c.key] = c.value;
         const auto before = f.io.values;
         f.record.nvQuilloryDataAllLoad();
-        EXPECT_EQ(f.state.isQlySoundNum, c.soundWant) << c.name;
-        EXPECT_EQ(f.state.isDailyNum, c.dailyWant) << c.name;
-        const bool tutorialsRead = std::string(c.key) == "isDailyNum";
-        EXPECT_EQ(f.state.tutorialInfoArray[4], tutorialsRead ? "1" : "0") << c.name;
+
+        // Keys before the bad one are read; it and every key after it keep their defaults.
+        auto want = storedRecord();
+        bool reached = false;
+        for (const char* key : kLoadOrder) {
+            reached = reached || std::string(key) == c.key;
+            if (reached) want[key] = kDefaults.at(key);
+        }
+        EXPECT_EQ(fieldsOf(f.state), want) << c.name;
         EXPECT_EQ(f.io.values, before) << c.name << ": nothing stored is overwritten";
     }
 }
@@ -205,26 +217,14 @@ TEST(LocalRecord, SettersWriteTheirKeyWithoutWriteOut) {
 
 TEST(LocalRecord, ResetWritesEveryDefaultOutAtOnce) {
     Fixture f;
-    f.io.values = {{"isQlySoundNum", 0},
-                   {"adverCountNum", 7},
-                   {"bannerClickCountNum", 9},
-                   {"tutorialInfoArray", json::array({"1", "1", "1", "1", "1"})},
-                   {"isDailyNum", "20240201"}};
+    f.io.values = storedRecord();
     f.io.protectedKey = "acct-key";
     f.record.nvQuilloryDataAllLoad();
     f.record.nvQuilloryInitSaveData();
     EXPECT_EQ(f.state.qlyGameIdInfoString, "");
-    EXPECT_EQ(f.state.isQlySoundNum, 1);
-    EXPECT_EQ(f.state.adverCountNum, 0);
-    EXPECT_EQ(f.state.bannerClickCountNum, 0);
-    EXPECT_EQ(f.state.tutorialInfoArray[0], "0");
-    EXPECT_EQ(f.state.isDailyNum, "");
-    const std::map<std::string, json> want = {{"isQlySoundNum", 1},
-                                              {"adverCountNum", 0},
-                                              {"bannerClickCountNum", 0},
-                                              {"tutorialInfoArray", kTutorialDefault},
-                                              {"isDailyNum", ""}};
-    EXPECT_EQ(f.io.values, want);
+    EXPECT_EQ(fieldsOf(f.state), kDefaults);
+    EXPECT_EQ(f.io.values, kDefaults);
+    EXPECT_EQ(f.io.values.at("tutorialInfoArray"), kTutorialDefault);
     EXPECT_EQ(f.io.protectedKey, "");
     EXPECT_EQ(f.io.flushes, 1);
 
