@@ -14,11 +14,11 @@ struct GroupName {
 // Indexed by DepthGroup.
 constexpr GroupName kGroups[] = {
     {"", 0},
-    {"char", frameloMakeCharMaxNum},
-    {"pet", frameloMakePetMaxNum},
-    {"effect", frameloMakeEffectMaxNum},
-    {"text", frameloMakeTextMaxNum},
-    {"imagetext", frameloMakeImageTextMaxNum},
+    {"char", PageData::kChars},
+    {"pet", PageData::kPets},
+    {"effect", PageData::kEffects},
+    {"text", PageData::kTexts},
+    {"imagetext", PageData::kImageTexts},
 };
 
 bool notZero(const std::string& element) { return element != "0"; }
@@ -53,38 +53,38 @@ PageData::PageData() {
     EffectData.fill("0");
     TextData.fill("0");
     ImageTextData.fill("0");
-    for (int k = 1; k <= frameloMakeTextMaxNum; ++k) text(k)[TextEntry::text] = kTextPlaceholder;
+    for (int k = 1; k <= PageData::kTexts; ++k) text(k)[TextEntry::text] = kTextPlaceholder;
 }
 
 bool charPresent(const PageData& page, int k) {
-    return k >= 1 && k <= frameloMakeCharMaxNum && notZero(page.charLook(k)[CharLook::bodyNum]);
+    return k >= 1 && k <= PageData::kChars && notZero(page.charLook(k)[CharLook::bodyNum]);
 }
 
 bool petPresent(const PageData& page, int k) {
-    return k >= 1 && k <= frameloMakePetMaxNum && notZero(page.pet(k)[PetEffectEntry::frameCode]);
+    return k >= 1 && k <= PageData::kPets && notZero(page.pet(k)[PetEffectEntry::frameCode]);
 }
 
 bool effectPresent(const PageData& page, int k) {
-    return k >= 1 && k <= frameloMakeEffectMaxNum && notZero(page.effect(k)[PetEffectEntry::frameCode]);
+    return k >= 1 && k <= PageData::kEffects && notZero(page.effect(k)[PetEffectEntry::frameCode]);
 }
 
 bool textPresent(const PageData& page, int k) {
-    if (k < 1 || k > frameloMakeTextMaxNum) return false;
+    if (k < 1 || k > PageData::kTexts) return false;
     const double y = textToNumber(page.text(k)[TextEntry::y]);
     return y != 0 && y != -200;
 }
 
 bool imageTextPresent(const PageData& page, int k) {
-    return k >= 1 && k <= frameloMakeImageTextMaxNum && notZero(page.imageText(k)[ImageTextEntry::imageTextFrameNum]);
+    return k >= 1 && k <= PageData::kImageTexts && notZero(page.imageText(k)[ImageTextEntry::imageTextFrameNum]);
 }
 
 ObjectCounts countObjects(const PageData& page) {
     ObjectCounts counts;
-    for (int k = 1; k <= frameloMakeCharMaxNum; ++k) counts.chars += charPresent(page, k);
-    for (int k = 1; k <= frameloMakePetMaxNum; ++k) counts.pets += petPresent(page, k);
-    for (int k = 1; k <= frameloMakeEffectMaxNum; ++k) counts.effects += effectPresent(page, k);
-    for (int k = 1; k <= frameloMakeTextMaxNum; ++k) counts.texts += textPresent(page, k);
-    for (int k = 1; k <= frameloMakeImageTextMaxNum; ++k) counts.imageTexts += imageTextPresent(page, k);
+    for (int k = 1; k <= PageData::kChars; ++k) counts.chars += charPresent(page, k);
+    for (int k = 1; k <= PageData::kPets; ++k) counts.pets += petPresent(page, k);
+    for (int k = 1; k <= PageData::kEffects; ++k) counts.effects += effectPresent(page, k);
+    for (int k = 1; k <= PageData::kTexts; ++k) counts.texts += textPresent(page, k);
+    for (int k = 1; k <= PageData::kImageTexts; ++k) counts.imageTexts += imageTextPresent(page, k);
     return counts;
 }
 

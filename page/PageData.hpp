@@ -19,29 +19,14 @@ namespace framelo {
 // The default text of both speech texts of every page.
 inline constexpr std::string_view kTextPlaceholder = "텍스트를 입력해 주세요!";
 
-// Entry widths (the strides of the object arrays).
-inline constexpr std::size_t charFrameDataNum = 13;
-inline constexpr std::size_t charPosDataNum = 5;
-inline constexpr std::size_t petPosDataNum = 6;
-inline constexpr std::size_t effectPosDataNum = 6;
-inline constexpr std::size_t textPosDataNum = 8;
-inline constexpr std::size_t imageTextPosDataNum = 7;
-
-// Objects per page of each kind.
-inline constexpr int frameloMakeCharMaxNum = 2;
-inline constexpr int frameloMakePetMaxNum = 3;
-inline constexpr int frameloMakeEffectMaxNum = 4;
-inline constexpr int frameloMakeTextMaxNum = 2;
-inline constexpr int frameloMakeImageTextMaxNum = 15;
-
-// Element indexes within one entry. The five placement elements (x, y, scaleX, scaleY,
-// rotation) follow each other in every kind.
+// The entries of the object arrays: their widths (the strides) and element indexes. The five
+// placement elements (x, y, scaleX, scaleY, rotation) follow each other in every kind.
 struct BgEntry {
     static constexpr std::size_t size = 3;
     enum Element : std::size_t { bgCategoryNum, bgPictureNum, weatherNum };
 };
 struct CharLook {
-    static constexpr std::size_t size = charFrameDataNum;
+    static constexpr std::size_t size = 13;
     // Entries 0 to 11 are the parts 1 to 12 in order.
     enum Element : std::size_t {
         bodyNum, eyebrowNum, eyesNum, mouthNum, balltouchNum, hairfNum, hairbNum,
@@ -49,23 +34,21 @@ struct CharLook {
     };
 };
 struct CharPos {
-    static constexpr std::size_t size = charPosDataNum;
+    static constexpr std::size_t size = 5;
     enum Element : std::size_t { x, y, scaleX, scaleY, rotation };
 };
 struct PetEffectEntry {
-    static constexpr std::size_t size = petPosDataNum;
+    static constexpr std::size_t size = 6;
     enum Element : std::size_t { frameCode, x, y, scaleX, scaleY, rotation };
 };
 struct TextEntry {
-    static constexpr std::size_t size = textPosDataNum;
+    static constexpr std::size_t size = 8;
     enum Element : std::size_t { text, x, y, scaleX, scaleY, rotation, colorNum, textTypNum };
 };
 struct ImageTextEntry {
-    static constexpr std::size_t size = imageTextPosDataNum;
+    static constexpr std::size_t size = 7;
     enum Element : std::size_t { imageTextFrameNum, x, y, scaleX, scaleY, rotation, colorNum };
 };
-
-static_assert(effectPosDataNum == PetEffectEntry::size);
 
 // DepthGroup numbers of the stacking list.
 enum DepthGroup : int { depthChar = 1, depthPet = 2, depthEffect = 3, depthText = 4, depthImageText = 5 };
@@ -80,14 +63,21 @@ struct PageData {
     using Texts = std::vector<std::string>;
     template <std::size_t N> using Fixed = std::array<std::string, N>;
 
+    // Objects of each kind on a page.
+    static constexpr int kChars = 2;
+    static constexpr int kPets = 3;
+    static constexpr int kEffects = 4;
+    static constexpr int kTexts = 2;
+    static constexpr int kImageTexts = 15;
+
     Texts DepthInfo;                                                        // bottom first
     Fixed<BgEntry::size> BgNum;
-    Fixed<CharLook::size * frameloMakeCharMaxNum> CharFrameData;            // 26
-    Fixed<CharPos::size * frameloMakeCharMaxNum> CharPosData;               // 10
-    Fixed<PetEffectEntry::size * frameloMakePetMaxNum> PetData;             // 18
-    Fixed<PetEffectEntry::size * frameloMakeEffectMaxNum> EffectData;       // 24
-    Fixed<TextEntry::size * frameloMakeTextMaxNum> TextData;                // 16
-    Fixed<ImageTextEntry::size * frameloMakeImageTextMaxNum> ImageTextData; // 105
+    Fixed<CharLook::size * kChars> CharFrameData;            // 26
+    Fixed<CharPos::size * kChars> CharPosData;               // 10
+    Fixed<PetEffectEntry::size * kPets> PetData;             // 18
+    Fixed<PetEffectEntry::size * kEffects> EffectData;       // 24
+    Fixed<TextEntry::size * kTexts> TextData;                // 16
+    Fixed<ImageTextEntry::size * kImageTexts> ImageTextData; // 105
 
     // The default record: an empty stacking list, every element "0", both speech texts
     // holding the placeholder.

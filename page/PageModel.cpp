@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/TextUtil.hpp"
 #include "page/NumberText.hpp"
 
 namespace framelo {
@@ -39,11 +40,11 @@ std::string* PageModel::element(int page, Kind kind, int k, std::size_t element)
     int count = 0;
     std::size_t stride = 0;
     switch (kind) {
-    case Kind::Char: first = p->CharPosData.data(); count = frameloMakeCharMaxNum; stride = CharPos::size; break;
-    case Kind::Pet: first = p->PetData.data(); count = frameloMakePetMaxNum; stride = PetEffectEntry::size; break;
-    case Kind::Effect: first = p->EffectData.data(); count = frameloMakeEffectMaxNum; stride = PetEffectEntry::size; break;
-    case Kind::Text: first = p->TextData.data(); count = frameloMakeTextMaxNum; stride = TextEntry::size; break;
-    case Kind::ImageText: first = p->ImageTextData.data(); count = frameloMakeImageTextMaxNum; stride = ImageTextEntry::size; break;
+    case Kind::Char: first = p->CharPosData.data(); count = PageData::kChars; stride = CharPos::size; break;
+    case Kind::Pet: first = p->PetData.data(); count = PageData::kPets; stride = PetEffectEntry::size; break;
+    case Kind::Effect: first = p->EffectData.data(); count = PageData::kEffects; stride = PetEffectEntry::size; break;
+    case Kind::Text: first = p->TextData.data(); count = PageData::kTexts; stride = TextEntry::size; break;
+    case Kind::ImageText: first = p->ImageTextData.data(); count = PageData::kImageTexts; stride = ImageTextEntry::size; break;
     }
     if (k < 1 || k > count) return nullptr;
     return first + static_cast<std::size_t>(k - 1) * stride + element;
@@ -85,7 +86,7 @@ void PageModel::tempFrameloBgDataSave(int page, double category, double number, 
 
 void PageModel::tempFrameloCharFrameDataSave(int page, int character, int part, double number, double shoeType) {
     PageData* p = editingPage(page);
-    if (!p || character < 1 || character > frameloMakeCharMaxNum || part < 1 || part > 12) return;
+    if (!p || character < 1 || character > PageData::kChars || part < 1 || part > 12) return;
     auto look = p->charLook(character);
     look[static_cast<std::size_t>(part - 1)] = numberText(number);
     if (shoeType != 0) look[CharLook::shoeTypNum] = numberText(shoeType);
@@ -193,7 +194,7 @@ void PageModel::frameloMakePageTempDataReset(int page) {
     *p = PageData{};
 }
 
-std::string PageModel::slotListText() const { return joinTexts(myFrameloDataSlot); }
+std::string PageModel::slotListText() const { return ShellUtil::arrayToStringProc(myFrameloDataSlot); }
 
 void PageModel::readSlotList(std::string_view text) {
     static const std::array<std::string, kSlots> empty = {"0", "0", "0", "0", "0"};

@@ -72,12 +72,6 @@ void appendJoined(std::span<const std::string> elements, std::string& out) {
     }
 }
 
-std::string joinTexts(std::span<const std::string> elements) {
-    std::string out;
-    appendJoined(elements, out);
-    return out;
-}
-
 void appendEscapedText(std::string_view text, std::string& out) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -143,7 +137,7 @@ void readPageStrings(const PageStringsView& texts, PageData& page) {
     readFixedArray(texts.PetData, page.PetData, defaults.PetData);
     readFixedArray(texts.EffectData, page.EffectData, defaults.EffectData);
     readFixedArray(texts.TextData, page.TextData, defaults.TextData);
-    for (int k = 1; k <= frameloMakeTextMaxNum; ++k) {
+    for (int k = 1; k <= PageData::kTexts; ++k) {
         std::string& words = page.text(k)[TextEntry::text];
         if (words.find('%') != std::string::npos) words = unescapeText(words);
     }

@@ -66,9 +66,8 @@ void readPageStrings(const PageStringsView& texts, PageData& page);
 // from defaults[i] (as long as out), surplus pieces dropped; the empty text is all defaults.
 void readFixedArray(std::string_view text, std::span<std::string> out, std::span<const std::string> defaults);
 
-// The plain join, for any list of texts.
+// The plain join (the rule of arrayToStringProc), appended to out's buffer.
 void appendJoined(std::span<const std::string> elements, std::string& out);
-std::string joinTexts(std::span<const std::string> elements);
 
 // The speech-text escape on its own.
 void appendEscapedText(std::string_view text, std::string& out);

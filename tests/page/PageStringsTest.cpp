@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextUtil.hpp"
 #include "page/PageModel.hpp"
 #include "page/PageStrings.hpp"
 
@@ -115,9 +116,9 @@ TEST(PageStrings, OnlySpeechTextsAreEscaped) {
     PageData& page = fillPage(*m, 1, "plain", "words").tempFramelo[1];
     // Without "%" or "," in the speech texts every text is the plain join.
     PageStrings texts = pageStrings(page);
-    EXPECT_EQ(texts.TextData, joinTexts(page.TextData));
-    EXPECT_EQ(texts.DepthInfo, joinTexts(page.DepthInfo));
-    EXPECT_EQ(texts.ImageTextData, joinTexts(page.ImageTextData));
+    EXPECT_EQ(texts.TextData, ShellUtil::arrayToStringProc(page.TextData));
+    EXPECT_EQ(texts.DepthInfo, ShellUtil::arrayToStringProc(page.DepthInfo));
+    EXPECT_EQ(texts.ImageTextData, ShellUtil::arrayToStringProc(page.ImageTextData));
 
     m->tempFrameloTextDataSave(1, 1, "a,b");
     m->tempFrameloTextDataSave(1, 2, "5%");
