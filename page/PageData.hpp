@@ -4,8 +4,9 @@
 // Every element is a text exactly as the page stores it (see page/NumberText.hpp for the
 // number formats). A kind with several objects lays them out one after another: element e
 // of object k (k from 1) is at index (k - 1) * stride + e. The seven fixed arrays always have
-// their full lengths; only the stacking list `DepthInfo` varies (0 to 26 names, one more
-// when a list read back from the empty text keeps its leading empty name).
+// their full lengths; only the stacking list `DepthInfo` varies (0 to 26 names as the editor
+// keeps it, one more when a list read back from the empty text keeps its leading empty name;
+// read from another writer, whatever its text splits into).
 
 #include <array>
 #include <cstddef>
