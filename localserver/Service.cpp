@@ -1,6 +1,7 @@
 #include "localserver/Service.hpp"
 
 #include <array>
+#include <initializer_list>
 #include <ctime>
 #include <vector>
 
@@ -134,6 +135,45 @@ int slotCount(const std::string& slotList, int slot) {
   if (slot < 1 || static_cast<std::size_t>(slot) > parts.size()) return 0;
   const auto n = parseDecimal(parts[slot - 1]);
   return n && *n >= 0 && *n <= 10 ? static_cast<int>(*n) : 0;
+}
+
+// A code as a writer types it: blanks around it dropped, small Latin letters made capitals.
+std::string typedCode(std::string_view typed) {
+  std::string code(trimBlanks(typed));
+  for (char& ch : code) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return code;
+}
+
+// Reply rows from a statement's result, one key per column in column order.
+struct Column {
+  const char* key;
+  bool isText;
+};
+
+Json rowsOf(Statement& st, std::initializer_list<Column> columns) {
+  Json rows = Json::array();
+  while (st.step()) {
+    Json row = Json::object();
+    int i = 0;
+    for (const Column& c : columns) {
+      if (c.isText) {
+        row[c.key] = st.text(i);
+      } else {
+        row[c.key] = st.integer(i);
+      }
+      ++i;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+Json okWithData(Json data) {
+  Json j = ok();
+  j["data"] = std::move(data);
+  return j;
 }
 
 }  // namespace
@@ -271,10 +311,7 @@ Json Service::pageRecords(Statement& st) {
 Json Service::checkKey(Request& rq) {
   const std::string typed = text(rq.form, "mk", {.maxBytes = 64});
   // A typed code may carry blanks or small letters; keys are upper case.
-  std::string key(trimBlanks(typed));
-  for (char& ch : key) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
+  const std::string key = typedCode(typed);
   Statement st = db_.prepare("SELECT uid FROM accounts WHERE account_key = ?");
   st.bind(1, key);
   if (!st.step()) return error("MemberNotFound");
@@ -412,32 +449,22 @@ Json Service::loadAccount(Request& rq) {
 
 // ---- pay, fame and level ----------------------------------------------------
 
-Json Service::payPlus(Request& rq) {
-  const std::int64_t uid = rq.userId();
-  const auto n = parseDecimal(field(rq.form, "ig", false));
-  if (!n) throw BadInput{kInvalid};
-  if (*n < 1 || *n > kMaxPayPlus) return error("NotValueScope");
-  if (!accountExists(uid)) return error("NotMember");
-  Statement st = db_.prepare("UPDATE accounts SET pay = pay + ? WHERE uid = ? AND pay + ? <= ? RETURNING pay");
-  st.bind(1, *n).bind(2, uid).bind(3, *n).bind(4, kMaxPay);
-  if (!st.step()) return error("NotValueScope");
-  Json j = ok();
-  j["cash"] = st.integer(0);
-  st.run();
-  return j;
-}
+Json Service::payPlus(Request& rq) { return changePay(rq, true); }
 
-Json Service::payMinus(Request& rq) {
+Json Service::payMinus(Request& rq) { return changePay(rq, false); }
+
+Json Service::changePay(Request& rq, bool adding) {
   const std::int64_t uid = rq.userId();
   const auto n = parseDecimal(field(rq.form, "ig", false));
   if (!n) throw BadInput{kInvalid};
-  // The amount comes as a negative number.
-  if (*n >= 0 || *n < -kMaxPay) return error("NotValueScope");
+  // An addition comes positive and at most one grant; a subtraction comes negative.
+  const bool inScope = adding ? (*n >= 1 && *n <= kMaxPayPlus) : (*n <= -1 && *n >= -kMaxPay);
+  if (!inScope) return error("NotValueScope");
   if (!accountExists(uid)) return error("NotMember");
-  const std::int64_t take = -*n;
-  Statement st = db_.prepare("UPDATE accounts SET pay = pay - ? WHERE uid = ? AND pay >= ? RETURNING pay");
-  st.bind(1, take).bind(2, uid).bind(3, take);
-  if (!st.step()) return error("CashLack");
+  Statement st =
+      db_.prepare("UPDATE accounts SET pay = pay + ? WHERE uid = ? AND pay + ? BETWEEN 0 AND ? RETURNING pay");
+  st.bind(1, *n).bind(2, uid).bind(3, *n).bind(4, kMaxPay);
+  if (!st.step()) return error(adding ? "NotValueScope" : "CashLack");
   Json j = ok();
   j["cash"] = st.integer(0);
   st.run();
@@ -551,31 +578,16 @@ Json Service::galleryList(Request& rq) {
   const std::int64_t order = number(rq.form, "or", 1, 2);
   if (!accountExists(uid)) return error("NotMember");
   // Order 1 is the newest first, order 2 the most liked first; both apply to either list.
-  static constexpr const char* kNewest =
+  static const std::string kList =
       "SELECT g.sn, g.title, a.name, g.likes, EXISTS (SELECT 1 FROM likes l WHERE l.sn = g.sn AND l.uid = ?) "
       "FROM gallery g JOIN accounts a ON a.uid = g.uid "
-      "WHERE g.deleted = 0 AND g.promoted = ? AND EXISTS (SELECT 1 FROM gallery_pages p WHERE p.sn = g.sn) "
-      "ORDER BY g.sn DESC LIMIT ?";
-  static constexpr const char* kMostLiked =
-      "SELECT g.sn, g.title, a.name, g.likes, EXISTS (SELECT 1 FROM likes l WHERE l.sn = g.sn AND l.uid = ?) "
-      "FROM gallery g JOIN accounts a ON a.uid = g.uid "
-      "WHERE g.deleted = 0 AND g.promoted = ? AND EXISTS (SELECT 1 FROM gallery_pages p WHERE p.sn = g.sn) "
-      "ORDER BY g.likes DESC, g.sn DESC LIMIT ?";
+      "WHERE g.deleted = 0 AND g.promoted = ? AND EXISTS (SELECT 1 FROM gallery_pages p WHERE p.sn = g.sn) ";
+  static const std::string kNewest = kList + "ORDER BY g.sn DESC LIMIT ?";
+  static const std::string kMostLiked = kList + "ORDER BY g.likes DESC, g.sn DESC LIMIT ?";
   Statement st = db_.prepare(order == 2 ? kMostLiked : kNewest);
   st.bind(1, uid).bind(2, ad == 2 ? 1 : 0).bind(3, kListRows);
-  Json rows = Json::array();
-  while (st.step()) {
-    Json row = Json::object();
-    row["sn"] = st.integer(0);
-    row["title"] = st.text(1);
-    row["wname"] = st.text(2);
-    row["like_Cnt"] = st.integer(3);
-    row["Mylike"] = st.integer(4);
-    rows.push_back(std::move(row));
-  }
-  Json j = ok();
-  j["data"] = rows;
-  return j;
+  return okWithData(
+      rowsOf(st, {{"sn", false}, {"title", true}, {"wname", true}, {"like_Cnt", false}, {"Mylike", false}}));
 }
 
 Json Service::galleryOwnList(Request& rq) {
@@ -586,18 +598,7 @@ Json Service::galleryOwnList(Request& rq) {
       "WHERE g.uid = ? AND g.deleted = 0 AND EXISTS (SELECT 1 FROM gallery_pages p WHERE p.sn = g.sn) "
       "ORDER BY g.sn DESC LIMIT ?");
   st.bind(1, uid).bind(2, kListRows);
-  Json rows = Json::array();
-  while (st.step()) {
-    Json row = Json::object();
-    row["sn"] = st.integer(0);
-    row["title"] = st.text(1);
-    row["isAd"] = st.integer(2);
-    row["like"] = st.integer(3);
-    rows.push_back(std::move(row));
-  }
-  Json j = ok();
-  j["data"] = rows;
-  return j;
+  return okWithData(rowsOf(st, {{"sn", false}, {"title", true}, {"isAd", false}, {"like", false}}));
 }
 
 Json Service::galleryEntry(Request& rq) {
@@ -610,9 +611,7 @@ Json Service::galleryEntry(Request& rq) {
   st.bind(1, sn);
   Json pages = pageRecords(st);
   if (pages.empty()) return error("NotExistScene");
-  Json j = ok();
-  j["data"] = pages;
-  return j;
+  return okWithData(std::move(pages));
 }
 
 Json Service::galleryDelete(Request& rq) {
@@ -693,34 +692,22 @@ Json Service::ranking(Request& rq) {
   const std::int64_t type = number(rq.form, "ty", 1, 2);
   // Type 1 ranks writers by fame, type 2 by the best like count of their gallery entries.
   static constexpr const char* kByFame =
-      "SELECT name, fame FROM accounts WHERE fame > 0 ORDER BY fame DESC, created_at, uid LIMIT ?";
+      "SELECT name, CAST(fame AS TEXT) FROM accounts WHERE fame > 0 ORDER BY fame DESC, created_at, uid LIMIT ?";
   static constexpr const char* kByLikes =
-      "SELECT name, best_like FROM accounts WHERE best_like > 0 ORDER BY best_like DESC, fame DESC, created_at, uid "
-      "LIMIT ?";
+      "SELECT name, CAST(best_like AS TEXT) FROM accounts WHERE best_like > 0 "
+      "ORDER BY best_like DESC, fame DESC, created_at, uid LIMIT ?";
   Statement st = db_.prepare(type == 1 ? kByFame : kByLikes);
   st.bind(1, kRankingRows);
-  Json rows = Json::array();
-  while (st.step()) {
-    Json row = Json::object();
-    row["wname"] = st.text(0);
-    row["value"] = std::to_string(st.integer(1));
-    rows.push_back(std::move(row));
-  }
-  Json j = ok();
-  j["data"] = rows;
-  return j;
+  return okWithData(rowsOf(st, {{"wname", true}, {"value", true}}));
 }
 
 Json Service::coupon(Request& rq) {
   const std::int64_t uid = rq.userId();
   const std::string typed = text(rq.form, "cp", {.maxBytes = kMaxShortBytes, .noControl = true});
   text(rq.form, "lg", {.maxBytes = kMaxShortBytes});
-  std::string code(trimBlanks(typed));
+  const std::string code = typedCode(typed);
   if (code.empty()) throw BadInput{kMissing};
   if (codePoints(code) > kMaxCouponChars) throw BadInput{kInvalid};
-  for (char& ch : code) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
   Statement acc = db_.prepare("SELECT char_sets FROM accounts WHERE uid = ?");
   acc.bind(1, uid);
   if (!acc.step()) return error("NotMember");

@@ -52,6 +52,7 @@ class Service {
   Json loadAccount(Request& rq);
   Json payPlus(Request& rq);
   Json payMinus(Request& rq);
+  Json changePay(Request& rq, bool adding);
   Json fameAndLevel(Request& rq);
   Json slotAndItemSave(Request& rq);
   Json pageSave(Request& rq);
