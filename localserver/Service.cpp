@@ -1,8 +1,8 @@
 #include "localserver/Service.hpp"
 
 #include <array>
-#include <initializer_list>
 #include <ctime>
+#include <initializer_list>
 #include <vector>
 
 #include "localserver/Random.hpp"
