@@ -49,8 +49,7 @@ protected:
     }
     // From the welcome page to the form.
     void toForm() {
-        headless.press("introMC.btn_next");
-        headless.release("introMC.btn_next");
+        headless.tap("introMC.btn_next");
         pump();
     }
     void typeInto(const std::string& path, const std::string& text) {
