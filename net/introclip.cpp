@@ -58,17 +58,30 @@ void introclip::btnNextProc() {
     nextFrame();
 }
 
-void introclip::btnCreateProc() {
+// The first steps of a form button; false while a request of the form runs, when a press
+// does nothing at all.
+bool introclip::formPress() {
     root.focus0();
-    if (isMove != 0) return;
+    if (isMove != 0) return false;
     isMove = 1;
     root.gameEffectSound(4);
-    const std::string name = field("txt_createname")->text();
-    if (name.empty()) {
+    return true;
+}
+
+// The text typed into a field, or "" after asking for it on the field's line.
+std::string introclip::typedOrAsk(const char* name, const char* line, const char* ask) {
+    std::string text = field(name)->text();
+    if (text.empty()) {
         isMove = 0;
-        field("txt_msg")->setText(kNameMissing);
-        return;
+        field(line)->setText(ask);
     }
+    return text;
+}
+
+void introclip::btnCreateProc() {
+    if (!formPress()) return;
+    const std::string name = typedOrAsk("txt_createname", "txt_msg", kNameMissing);
+    if (name.empty()) return;
     typNum = 1;
     nickText = name;
     referrerText = field("txt_referrer")->text();
@@ -76,28 +89,17 @@ void introclip::btnCreateProc() {
 }
 
 void introclip::btnCreate2Proc() {
-    root.focus0();
-    if (isMove != 0) return;
-    isMove = 1;
+    if (!formPress()) return;
     typNum = 2;
-    root.gameEffectSound(4);
     nickText = kNoName;
     referrerText = field("txt_referrer")->text();
     nvQuilloryIDMake(kNoName, referrerText);
 }
 
 void introclip::btnCodeProc() {
-    root.focus0();
-    if (isMove != 0) return;
-    isMove = 1;
-    root.gameEffectSound(4);
-    const std::string code = field("txt_uniquecode")->text();
-    if (code.empty()) {
-        isMove = 0;
-        field("txt_codeguide")->setText(kCodeMissing);
-        return;
-    }
-    root.nvQuilloryMyKeyCheck(code);
+    if (!formPress()) return;
+    const std::string code = typedOrAsk("txt_uniquecode", "txt_codeguide", kCodeMissing);
+    if (!code.empty()) root.nvQuilloryMyKeyCheck(code);
 }
 
 // The notice closes before the check goes out, so that the check's answer meets start-up as

@@ -56,6 +56,8 @@ public:
     void txtUniquecodeClick();
 
 private:
+    bool formPress();
+    std::string typedOrAsk(const char* field, const char* line, const char* ask);
     void introSet();
     void formSet();
     void retrySet();
