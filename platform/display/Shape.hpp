@@ -1,0 +1,49 @@
+#pragma once
+// A drawn picture: vector shapes and static texts. Pictures placed by the art borrow the
+// art's data; pictures made in code own theirs.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/art/ArtTypes.hpp"
+#include "platform/display/DisplayObject.hpp"
+
+namespace fl {
+
+namespace render {
+class TextLayout;
+}
+
+class Shape : public DisplayObject {
+public:
+    Shape();
+    explicit Shape(art::Graphic graphic);
+    explicit Shape(const art::Graphic* borrowed);  // must outlive the shape
+    ~Shape() override;
+
+    const art::Graphic& graphic() const { return *graphic_; }
+    void setGraphic(art::Graphic graphic);
+
+    // The extent of the shapes' outlines (control points and strokes), cached.
+    const Rect& localBounds() const;
+    // The laid-out static text i of the picture (shared by all pictures showing that text).
+    const render::TextLayout& textLayout(size_t i) const;
+
+private:
+    std::unique_ptr<art::Graphic> owned_;
+    const art::Graphic* graphic_;
+    mutable std::optional<Rect> bounds_;
+    mutable std::vector<std::shared_ptr<const render::TextLayout>> layouts_;
+};
+
+// Small builders for pictures made in code.
+namespace draw {
+art::Shape rect(double x, double y, double w, double h, art::Paint fill, art::Paint stroke = {}, double lineWidth = 0);
+art::Shape roundRect(double x, double y, double w, double h, double radius, art::Paint fill,
+                     art::Paint stroke = {}, double lineWidth = 0);
+art::Shape ellipse(double cx, double cy, double rx, double ry, art::Paint fill, art::Paint stroke = {},
+                   double lineWidth = 0);
+}  // namespace draw
+
+}  // namespace fl
