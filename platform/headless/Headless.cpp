@@ -43,9 +43,18 @@ Point Headless::pointOn(std::string_view path) const {
     b = b.intersected({0, 0, stage_.width(), stage_.height()});
     if (!b.empty()) {
         // The middle first, then a grid over the drawn extent.
+        // Reached: the touch goes to the object, to something it holds, or to a holder that
+        // keeps its children's touches.
         auto reaches = [&](Point p) {
             DisplayObject* t = stage_.hitTarget(p);
-            return t && (o->contains(t) || t->contains(o.get()));
+            if (!t) return false;
+            if (o->contains(t)) return true;
+            if (!t->contains(o.get())) return false;
+            for (DisplayObject* h = o->parent(); h; h = h->parent()) {
+                if (!h->mouseChildren()) return true;
+                if (h == t) break;
+            }
+            return false;
         };
         Point mid{b.x + b.w / 2, b.y + b.h / 2};
         if (reaches(mid)) return mid;
