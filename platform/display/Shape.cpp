@@ -26,6 +26,7 @@ void Shape::setGraphic(art::Graphic graphic) {
     graphic_ = owned_.get();
     bounds_.reset();
     layouts_.clear();
+    renderCache_.reset();
     invalidate();
 }
 

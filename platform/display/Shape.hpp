@@ -13,6 +13,7 @@ namespace fl {
 
 namespace render {
 class TextLayout;
+struct ShapeCache;
 }
 
 class Shape : public DisplayObject {
@@ -29,12 +30,16 @@ public:
     const Rect& localBounds() const;
     // The laid-out static text i of the picture (shared by all pictures showing that text).
     const render::TextLayout& textLayout(size_t i) const;
+    // Kept by the renderer: the picture as last drawn on screen, reused while its scale,
+    // angle, sub-pixel offset and tint stay the same.
+    std::shared_ptr<render::ShapeCache>& renderCache() const { return renderCache_; }
 
 private:
     std::unique_ptr<art::Graphic> owned_;
     const art::Graphic* graphic_;
     mutable std::optional<Rect> bounds_;
     mutable std::vector<std::shared_ptr<const render::TextLayout>> layouts_;
+    mutable std::shared_ptr<render::ShapeCache> renderCache_;
 };
 
 // Small builders for pictures made in code.

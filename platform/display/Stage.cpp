@@ -221,6 +221,8 @@ void Stage::collect(const std::shared_ptr<DisplayObject>& node) {
 }
 
 void Stage::advanceFrame() {
+    if (inFrame_) return;  // a script cannot start another frame inside this one
+    inFrame_ = true;
     ++frames_;
     advancing_.clear();
     collect(root_);
@@ -229,9 +231,16 @@ void Stage::advanceFrame() {
     for (size_t i = 0; i < advancing_.size(); ++i) {
         Clip& c = *advancing_[i].clip;
         if (c.stage() != this || c.moveCount() != advancing_[i].moves) continue;
-        c.advance();
+        try {
+            c.advance();
+        } catch (...) {
+            advancing_.clear();
+            inFrame_ = false;
+            throw;
+        }
     }
     advancing_.clear();
+    inFrame_ = false;
 }
 
 }  // namespace fl

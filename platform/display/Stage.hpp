@@ -116,6 +116,7 @@ private:
     Drag drag_;
 
     std::uint64_t frames_ = 0;
+    bool inFrame_ = false;
     std::vector<Advance> advancing_;  // reused from frame to frame
     std::vector<std::shared_ptr<DisplayObject>> pathA_, pathB_;
 };

@@ -91,9 +91,36 @@ Rect partBounds(const MaskPart& part) {
     return part.m.mapRect(graphicBounds(g));
 }
 
+}  // namespace
+
+// A picture as last drawn on screen, at device resolution.
+struct ShapeCache {
+    Bitmap bitmap;
+    double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
+    int x0 = 0, y0 = 0;
+    bool tinted = false;
+    art::Color tint;
+    int worth = -1;  // whether the picture is costly enough to keep: -1 not yet known
+};
+
+namespace {
+
+constexpr long kMaxCachedPixels = 1600 * 1600;
+
+// Outlines, curves, texts and gradients cost far more to draw than to copy.
+bool worthCaching(const art::Graphic& g) {
+    if (!g.texts.empty() || g.shapes.size() > 3) return true;
+    for (const art::Shape& s : g.shapes) {
+        if (s.stroke.visible() || (s.fill.kind != art::Paint::Kind::Solid && s.fill.visible())) return true;
+        for (const art::PathCmd& c : s.path)
+            if (c.op == art::PathCmd::Op::Curve) return true;
+    }
+    return false;
+}
+
 class Painter {
 public:
-    Painter(cairo_t* cr, Rect deviceClip) : cr_(cr), clip_(deviceClip) {}
+    Painter(cairo_t* cr, Rect deviceClip, bool reuse = false) : cr_(cr), clip_(deviceClip), reuse_(reuse) {}
 
     void node(const DisplayObject& o, const Matrix& parent, double alpha, const art::Color* tint) {
         if (!o.visible() || o.isMasking()) return;
@@ -110,7 +137,29 @@ public:
     void body(const DisplayObject& o, const Matrix& m, double a, const art::Color* t) {
         if (const Shape* s = o.asShape()) {
             const Rect& b = s->localBounds();
-            if (!b.empty() && m.mapRect(b).intersects(clip_)) graphic(*s, m, a, t);
+            if (!b.empty()) {
+                Rect device = m.mapRect(b);
+                if (device.intersects(clip_)) {
+                    if (!reuse_ || !cached(*s, m, device, a, t)) {
+                        if (a >= 0.998 || s->graphic().shapes.size() + s->graphic().texts.size() <= 1) {
+                            graphic(*s, m, a, t);
+                        } else {
+                            // A see-through picture is see-through as a whole, as when kept.
+                            cairo_save(cr_);
+                            cairo_identity_matrix(cr_);
+                            Rect r = device.intersected(clip_);
+                            cairo_rectangle(cr_, std::floor(r.x), std::floor(r.y), std::ceil(r.w) + 1, std::ceil(r.h) + 1);
+                            cairo_clip(cr_);
+                            cairo_push_group(cr_);
+                            graphic(*s, m, 1.0, t);
+                            cairo_pop_group_to_source(cr_);
+                            cairo_identity_matrix(cr_);
+                            cairo_paint_with_alpha(cr_, a);
+                            cairo_restore(cr_);
+                        }
+                    }
+                }
+            }
         } else if (const TextField* f = o.asTextField()) {
             if (m.mapRect(f->box()).intersects(clip_)) field(*f, m, a, t);
         }
@@ -171,6 +220,61 @@ private:
         clip_ = saved;
     }
 
+    // Draws the picture from its cache (made anew when its look on screen changed); false
+    // when the picture is not worth keeping.
+    bool cached(const Shape& s, const Matrix& m, const Rect& device, double a, const art::Color* t) {
+        std::shared_ptr<ShapeCache>& slot = s.renderCache();
+        if (!slot) slot = std::make_shared<ShapeCache>();
+        ShapeCache& c = *slot;
+        if (c.worth < 0) c.worth = worthCaching(s.graphic()) ? 1 : 0;
+        if (!c.worth) return false;
+        double ix = std::floor(m.tx), iy = std::floor(m.ty);
+        double fx = m.tx - ix, fy = m.ty - iy;
+        constexpr double eps = 1e-9, subpixel = 1.0 / 128;
+        bool same = !c.bitmap.empty() && std::fabs(c.a - m.a) < eps && std::fabs(c.b - m.b) < eps &&
+                    std::fabs(c.c - m.c) < eps && std::fabs(c.d - m.d) < eps && std::fabs(c.fx - fx) < subpixel &&
+                    std::fabs(c.fy - fy) < subpixel && c.tinted == (t != nullptr) && (!t || c.tint == *t);
+        if (!same) {
+            int x0 = static_cast<int>(std::floor(device.x - ix)) - 1;
+            int y0 = static_cast<int>(std::floor(device.y - iy)) - 1;
+            int x1 = static_cast<int>(std::ceil(device.right() - ix)) + 1;
+            int y1 = static_cast<int>(std::ceil(device.bottom() - iy)) + 1;
+            long w = x1 - x0, h = y1 - y0;
+            if (w <= 0 || h <= 0 || w * h > kMaxCachedPixels) return false;
+            if (c.bitmap.width() != w || c.bitmap.height() != h) {
+                c.bitmap = Bitmap(static_cast<int>(w), static_cast<int>(h));
+                if (c.bitmap.empty()) return false;
+            }
+            cairo_t* cc = cairo_create(c.bitmap.surface());
+            cairo_set_operator(cc, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cc);
+            cairo_set_operator(cc, CAIRO_OPERATOR_OVER);
+            Painter inner(cc, {0, 0, double(w), double(h)});
+            inner.graphic(s, {m.a, m.b, m.c, m.d, fx - x0, fy - y0}, 1.0, t);
+            cairo_destroy(cc);
+            cairo_surface_mark_dirty(c.bitmap.surface());
+            c.a = m.a; c.b = m.b; c.c = m.c; c.d = m.d;
+            c.fx = fx; c.fy = fy;
+            c.x0 = x0; c.y0 = y0;
+            c.tinted = t != nullptr;
+            if (t) c.tint = *t;
+        }
+        double x = ix + c.x0, y = iy + c.y0;
+        cairo_identity_matrix(cr_);
+        cairo_set_source_surface(cr_, c.bitmap.surface(), x, y);
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, x, y, c.bitmap.width(), c.bitmap.height());
+        if (a >= 0.998) {
+            cairo_fill(cr_);
+        } else {
+            cairo_save(cr_);
+            cairo_clip(cr_);
+            cairo_paint_with_alpha(cr_, a);
+            cairo_restore(cr_);
+        }
+        return true;
+    }
+
     void graphic(const Shape& s, const Matrix& m, double a, const art::Color* t) {
         setMatrix(cr_, m);
         const art::Graphic& g = s.graphic();
@@ -202,11 +306,18 @@ private:
             cairo_move_to(cr_, origin.x, origin.y);
             if (st.outlineWidth > 0 && st.outline.a > 0) {
                 // Comic lettering: a thick ink outline under the filled letters.
-                pango_cairo_layout_path(cr_, layout.pango());
+                cairo_save(cr_);
+                cairo_translate(cr_, origin.x, origin.y);
+                cairo_append_path(cr_, layout.outline());
+                cairo_restore(cr_);
                 cairo_set_line_width(cr_, st.outlineWidth * 2);
                 cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
                 setColour(cr_, st.outline, a, t);
+                // The outline's inner edge lies under the letters: coarser smoothing halves
+                // the cost of stroking brush letters without a visible change.
+                cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST);
                 cairo_stroke_preserve(cr_);
+                cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
                 setColour(cr_, st.style.color, a, t);
                 cairo_fill(cr_);
             } else {
@@ -254,17 +365,18 @@ private:
 
     cairo_t* cr_;
     Rect clip_;
+    bool reuse_;
     std::vector<MaskPart> parts_;
 };
 
 }  // namespace
 
-void draw(cairo_t* cr, const DisplayObject& object) {
+void draw(cairo_t* cr, const DisplayObject& object, bool reuse) {
     cairo_matrix_t cm;
     cairo_get_matrix(cr, &cm);
     double x1, y1, x2, y2;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    Painter painter(cr, Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0}.mapRect({x1, y1, x2 - x1, y2 - y1}));
+    Painter painter(cr, Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0}.mapRect({x1, y1, x2 - x1, y2 - y1}), reuse);
     cairo_save(cr);
     painter.node(object, Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0}, 1.0, nullptr);
     cairo_restore(cr);
@@ -290,7 +402,7 @@ void drawStage(const Stage& stage, Bitmap& target, double scale) {
     cairo_set_source_rgb(cr, bg.r, bg.g, bg.b);
     cairo_paint(cr);
     cairo_scale(cr, scale, scale);
-    draw(cr, *stage.rootPtr());
+    draw(cr, *stage.rootPtr(), true);
     cairo_destroy(cr);
     cairo_surface_mark_dirty(target.surface());
 }

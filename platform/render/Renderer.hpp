@@ -15,8 +15,10 @@ class Stage;
 namespace fl::render {
 
 // Draws the object with its own placement; cr's matrix maps the object's holder space to
-// the device. Hidden objects, objects in use as masks and scale 0 draw nothing.
-void draw(cairo_t* cr, const DisplayObject& object);
+// the device. Hidden objects, objects in use as masks and scale 0 draw nothing. With reuse,
+// costly pictures are kept at device resolution and copied while their look stays the same
+// (for drawing the same objects frame after frame).
+void draw(cairo_t* cr, const DisplayObject& object, bool reuse = false);
 // Draws what the object shows in its own coordinates, its own placement, visibility and
 // transparency left out (its tint applies), as a capture does.
 void drawContent(cairo_t* cr, const DisplayObject& object);

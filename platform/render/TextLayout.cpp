@@ -82,11 +82,33 @@ Rect toRect(const PangoRectangle& r) {
 TextLayout::TextLayout() : layout_(pango_layout_new(pangoContext())) {}
 
 TextLayout::~TextLayout() {
+    if (outline_) cairo_path_destroy(outline_);
     if (layout_) g_object_unref(layout_);
+}
+
+const cairo_path_t* TextLayout::outline() const {
+    if (!outline_) {
+        static cairo_t* scratch = [] {
+            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+            cairo_t* c = cairo_create(s);
+            cairo_surface_destroy(s);
+            return c;
+        }();
+        cairo_new_path(scratch);
+        cairo_move_to(scratch, 0, 0);
+        pango_cairo_layout_path(scratch, layout_);
+        outline_ = cairo_copy_path(scratch);
+        cairo_new_path(scratch);
+    }
+    return outline_;
 }
 
 void TextLayout::build(std::string_view text, const art::TextStyle& style, double wrapWidth, double alignWidth,
                        int underlineBegin, int underlineEnd) {
+    if (outline_) {
+        cairo_path_destroy(outline_);
+        outline_ = nullptr;
+    }
     PangoFontDescription* fd = pango_font_description_new();
     std::string family = resolveFamily(style.font);
     pango_font_description_set_family(fd, family.c_str());

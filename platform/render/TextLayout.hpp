@@ -11,6 +11,7 @@
 
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
+typedef struct cairo_path cairo_path_t;
 
 namespace fl::render {
 
@@ -39,9 +40,13 @@ public:
     bool empty() const { return empty_; }
     Rect cursor(int byteIndex) const;   // offset included
     int byteAt(double x, double y) const;
+    // The letters' outlines from the layout's origin, made once: drawing them through any
+    // placement then needs no font of that scale and angle.
+    const cairo_path_t* outline() const;
 
 private:
     PangoLayout* layout_ = nullptr;
+    mutable cairo_path_t* outline_ = nullptr;
     double offsetX_ = 0;
     Rect logical_, ink_;
     bool empty_ = true;

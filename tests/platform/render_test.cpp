@@ -237,6 +237,40 @@ TEST(Render, PngRoundTripsWithAlpha) {
     EXPECT_FALSE(error.empty());
 }
 
+// The screen keeps costly pictures from frame to frame; what it shows must stay what a fresh
+// drawing shows, also after pictures move, turn, scale or change tint.
+TEST(Render, KeptPicturesDrawLikeFreshOnes) {
+    Stage stage(240, 160);
+    std::vector<std::shared_ptr<DisplayObject>> objects;
+    for (int i = 0; i < 6; ++i) {
+        auto o = colourful();
+        o->setPosition(10 + (i % 2) * 110, 10 + (i / 2) * 50);
+        stage.root().addChild(o);
+        objects.push_back(o);
+    }
+    auto compare = [&](const char* when) {
+        Bitmap screen = render::drawStage(stage);
+        Bitmap fresh = render::capture(stage.root(), {0, 0, 240, 160});
+        int off = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 240; ++x)
+                if (!near(rgbAt(screen, x, y), rgbAt(fresh, x, y), 8)) ++off;
+        EXPECT_LT(off, 10) << when;
+    };
+    compare("first frame");
+    compare("second frame");
+    objects[0]->setX(10.5);  // a sub-pixel move
+    objects[1]->setRotation(20);
+    objects[2]->setScale(-1, 0.8);
+    objects[3]->setTint(art::Color::rgb(0x00FF00));
+    objects[4]->setAlpha(0.5);
+    objects[5]->setY(113.25);
+    compare("after changes");
+    objects[3]->setTint(std::nullopt);
+    objects[1]->setRotation(0);
+    compare("after changing back");
+}
+
 // ---------------------------------------------------------------- pictures
 
 // Compares with a tolerance for font rasterising differences; FRAMELO_UPDATE_PICTURES=1
