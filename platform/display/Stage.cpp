@@ -166,7 +166,7 @@ void Stage::setFocus(const std::shared_ptr<TextField>& field) {
 void Stage::focusRoot() { setFocus(nullptr); }
 
 void Stage::textInput(std::string_view utf8) {
-    if (auto f = focus(); f && f->isInput()) f->insertText(utf8);
+    if (auto f = focus(); f && f->isInput()) f->typeText(utf8);
 }
 
 void Stage::textEditing(std::string_view preedit, int cursor) {

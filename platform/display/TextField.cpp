@@ -212,7 +212,7 @@ void TextField::replaceSelection(std::string_view clean) {
     selBegin_ = selEnd_ = begin + utf8::length(clean);
 }
 
-void TextField::insertText(std::string_view utf8) {
+void TextField::typeText(std::string_view utf8) {
     bool hadComposition = !composition_.empty();
     composition_.clear();
     compositionCursor_ = 0;
@@ -273,7 +273,7 @@ bool TextField::editKey(Key key) {
             return true;
         case Key::Enter:
             if (!multiline_) return false;
-            insertText("\n");
+            typeText("\n");
             return true;
         default:
             return false;

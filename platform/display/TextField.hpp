@@ -69,7 +69,7 @@ public:
 
     // ---- editing, as the stage does it for the focused field ----
     // Typed text: replaces the selection, honours maxChars and multiline; sends Change.
-    void insertText(std::string_view utf8);
+    void typeText(std::string_view utf8);
     void setComposition(std::string_view preedit, int cursor);
     // Backspace, Delete, the arrows, Home, End and Enter. Returns true when the key was used.
     bool editKey(Key key);

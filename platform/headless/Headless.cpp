@@ -88,7 +88,7 @@ void Headless::tap(std::string_view path) {
 void Headless::pressAt(double x, double y) { stage_.pointerDown(x, y); }
 void Headless::moveTo(double x, double y) { stage_.pointerMove(x, y); }
 void Headless::releaseAt(double x, double y) { stage_.pointerUp(x, y); }
-void Headless::type(std::string_view utf8) { stage_.textInput(utf8); }
+void Headless::typeText(std::string_view utf8) { stage_.textInput(utf8); }
 void Headless::compose(std::string_view preedit) { stage_.textEditing(preedit, -1); }
 void Headless::key(Key k) { stage_.keyDown(k); }
 void Headless::pressBack() { stage_.keyDown(Key::Back); }

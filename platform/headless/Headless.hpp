@@ -38,7 +38,7 @@ public:
     void pressAt(double x, double y);
     void moveTo(double x, double y);
     void releaseAt(double x, double y);
-    void type(std::string_view utf8);      // committed text into the focused field
+    void typeText(std::string_view utf8);  // committed text into the focused field
     void compose(std::string_view preedit);  // an input method's composition
     void key(Key k);
     void pressBack();

@@ -37,7 +37,9 @@ void MainLoop::iterate() {
     }
     running_ = false;
     std::erase_if(pumps_, [](const Pump& p) { return p.removed; });
-    if (!host_ || host_->frameDue()) stage_.advanceFrame();
+    // Drawing goes with the frame, so a burst of input draws once per frame at most.
+    if (host_ && !host_->frameDue()) return;
+    stage_.advanceFrame();
     if (stage_.needsRedraw() && host_) {
         host_->draw();
         stage_.markDrawn();

@@ -1,8 +1,8 @@
 #pragma once
 // The one loop of the app, shared by the desktop shell and the headless stage. Each pass, in
 // order: deliver input events; run the pumps (services deliver their callbacks from there,
-// on this thread); when a frame is due, advance the 30 fps frame clock (frame scripts run);
-// draw when anything changed.
+// on this thread); when a frame is due, advance the 30 fps frame clock (frame scripts run)
+// and draw if anything changed.
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,7 @@ public:
     virtual ~LoopHost() = default;
     virtual void deliverInput() = 0;  // hands pending input to the stage
     virtual bool frameDue() = 0;      // whether the frame clock ticks in this pass
-    virtual void draw() = 0;          // puts the stage on screen (called only when it changed)
+    virtual void draw() = 0;          // puts the stage on screen (only in frame passes, when it changed)
 };
 
 class MainLoop {

@@ -71,7 +71,7 @@ TEST_F(HeadlessApp, TypesPressesBackAndTakesScreenshots) {
     app.tap("txt_coupon");
     app.compose("ㅋ");
     EXPECT_EQ(field->shownText(), "ㅋ");
-    app.type("쿠폰");
+    app.typeText("쿠폰");
     EXPECT_EQ(field->text(), "쿠폰");
     app.key(Key::Backspace);
     EXPECT_EQ(field->text(), "쿠");
@@ -119,7 +119,8 @@ TEST_F(HeadlessApp, EachTickIsOnePassOfTheLoopWithOneFrame) {
     EXPECT_EQ(app.stage().frameNumber(), 3u);
 }
 
-// The loop's order: input, pumps, the frame, the drawing (only when something changed).
+// The loop's order: input, pumps, then in a frame pass the frame and the drawing (only
+// when something changed).
 TEST(MainLoopOrder, InputPumpsFrameThenDrawWhenChanged) {
     struct Host : LoopHost {
         std::vector<std::string>* log;
@@ -152,11 +153,18 @@ TEST(MainLoopOrder, InputPumpsFrameThenDrawWhenChanged) {
     EXPECT_EQ(log, (std::vector<std::string>{"input", "pump 1", "script", "draw"}));
     log.clear();
     clip->stop();
-    stage.markDrawn();
+    clip->setX(5);
     host.due = false;
-    loop.iterate();
-    EXPECT_EQ(log, (std::vector<std::string>{"input", "pump 1", "late"}));  // nothing changed: no drawing
+    loop.iterate();  // changed, but drawing waits for the frame
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "pump 1", "late"}));
     EXPECT_EQ(loop.pumpCount(), 3);
+    log.clear();
+    host.due = true;
+    loop.iterate();
+    EXPECT_EQ(log.back(), "draw");
+    log.clear();
+    loop.iterate();  // nothing changed: no drawing
+    EXPECT_NE(log.back(), "draw");
 }
 
 TEST(ClockAndRandom, AreInjectable) {

@@ -92,10 +92,10 @@ TEST(TextEditing, TypingHonoursMaxCharsLinesAndSelection) {
     f->setMaxChars(5);
     int changes = 0;
     f->on(EventType::Change, [&](Event&) { ++changes; });
-    f->insertText("가나다라마바사");
+    f->typeText("가나다라마바사");
     EXPECT_EQ(f->text(), "가나다라마");
     EXPECT_EQ(f->caretIndex(), 5);
-    f->insertText("x");  // full
+    f->typeText("x");  // full
     EXPECT_EQ(f->text(), "가나다라마");
     EXPECT_EQ(changes, 1);
 
@@ -103,10 +103,10 @@ TEST(TextEditing, TypingHonoursMaxCharsLinesAndSelection) {
     f->editKey(Key::Left);
     f->editKey(Key::Backspace);
     EXPECT_EQ(f->text(), "가나라마");
-    f->insertText("ab");  // room for one
+    f->typeText("ab");  // room for one
     EXPECT_EQ(f->text(), "가나a라마");
     f->setSelection(1, 3);
-    f->insertText("XYZ");  // replaces two: room for two
+    f->typeText("XYZ");  // replaces two: room for two
     EXPECT_EQ(f->text(), "가XY라마");
     f->editKey(Key::Home);
     f->editKey(Key::Delete);
@@ -123,11 +123,11 @@ TEST(TextEditing, TypingHonoursMaxCharsLinesAndSelection) {
 
     // A single-line field drops line breaks and control characters; bad UTF-8 is replaced.
     auto g = inputField();
-    g->insertText("a\nb\tc\x01");
+    g->typeText("a\nb\tc\x01");
     EXPECT_EQ(g->text(), "ab c");
     EXPECT_FALSE(g->editKey(Key::Enter));
     g->setMultiline(true);
-    g->insertText("\r\nd");
+    g->typeText("\r\nd");
     EXPECT_EQ(g->text(), "ab c\nd");
     g->setText("ok\xFF\xC0");
     EXPECT_EQ(g->text(), "ok\xEF\xBF\xBD\xEF\xBF\xBD");
