@@ -125,22 +125,16 @@ void DesktopShell::handle(const SDL_Event& e) {
                 stage_.markDirty();
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                Point p = toStage(e.button.x, e.button.y);
-                stage_.pointerDown(p.x, p.y);
-            }
-            break;
+        case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: {
-            Point p = toStage(e.motion.x, e.motion.y);
-            stage_.pointerMove(p.x, p.y);
+            bool motion = e.type == SDL_MOUSEMOTION;
+            if (!motion && e.button.button != SDL_BUTTON_LEFT) break;
+            Point p = motion ? toStage(e.motion.x, e.motion.y) : toStage(e.button.x, e.button.y);
+            if (motion) stage_.pointerMove(p.x, p.y);
+            else if (e.type == SDL_MOUSEBUTTONDOWN) stage_.pointerDown(p.x, p.y);
+            else stage_.pointerUp(p.x, p.y);
             break;
         }
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                Point p = toStage(e.button.x, e.button.y);
-                stage_.pointerUp(p.x, p.y);
-            }
-            break;
         case SDL_KEYDOWN: {
             Key k = keyOf(e.key.keysym.sym);
             // Held keys repeat only for editing.

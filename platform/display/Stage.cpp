@@ -42,6 +42,17 @@ void Stage::dispatchAlong(Event& event, const std::vector<std::shared_ptr<Displa
     }
 }
 
+namespace {
+Event pointerEvent(EventType type, DisplayObject* target, Point at) {
+    Event e;
+    e.type = type;
+    e.target = target;
+    e.stageX = at.x;
+    e.stageY = at.y;
+    return e;
+}
+}  // namespace
+
 void Stage::pointerDown(double x, double y) {
     if (down_) pointerUp(pointer_.x, pointer_.y);  // one pointer: a lost release comes first
     pointer_ = {x, y};
@@ -56,11 +67,7 @@ void Stage::pointerDown(double x, double y) {
     if (path.empty()) return;
     pressTarget_ = path.front();
     for (const auto& o : path) pressPath_.push_back(o);
-    Event e;
-    e.type = EventType::Press;
-    e.target = target;
-    e.stageX = x;
-    e.stageY = y;
+    Event e = pointerEvent(EventType::Press, target, pointer_);
     dispatchAlong(e, path, nullptr);
 }
 
@@ -86,19 +93,11 @@ void Stage::pointerUp(double x, double y) {
     buildPath(target, released);
 
     if (!released.empty()) {
-        Event e;
-        e.type = EventType::Release;
-        e.target = target;
-        e.stageX = x;
-        e.stageY = y;
+        Event e = pointerEvent(EventType::Release, target, pointer_);
         dispatchAlong(e, released, nullptr);
     }
     if (pressTarget) {
-        Event e;
-        e.type = EventType::ReleaseOutside;
-        e.target = pressTarget.get();
-        e.stageX = x;
-        e.stageY = y;
+        Event e = pointerEvent(EventType::ReleaseOutside, pressTarget.get(), pointer_);
         dispatchAlong(e, pressed, &released);
     }
     if (pressTarget && !released.empty() && released.front() == pressTarget) {
@@ -113,11 +112,7 @@ void Stage::pointerUp(double x, double y) {
                 f->setSelection(i, i);
             }
         }
-        Event e;
-        e.type = EventType::Click;
-        e.target = target;
-        e.stageX = x;
-        e.stageY = y;
+        Event e = pointerEvent(EventType::Click, target, pointer_);
         dispatchAlong(e, released, nullptr);
     }
     focusAtPress_.reset();

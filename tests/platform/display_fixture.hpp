@@ -23,34 +23,31 @@ inline art::Graphic box(double x, double y, double w, double h, unsigned rgb = 0
     return g;
 }
 
-inline art::Placement graphicAt(int from, int to, art::Graphic g, std::string name = {}) {
+inline art::Placement placement(art::Placement::Kind kind, int from, int to, std::string name) {
     art::Placement p;
-    p.kind = art::Placement::Kind::Graphic;
+    p.kind = kind;
     p.from = from;
     p.to = to;
-    p.graphic = std::move(g);
     p.name = std::move(name);
     return p;
 }
 
+inline art::Placement graphicAt(int from, int to, art::Graphic g, std::string name = {}) {
+    art::Placement p = placement(art::Placement::Kind::Graphic, from, to, std::move(name));
+    p.graphic = std::move(g);
+    return p;
+}
+
 inline art::Placement instanceAt(int from, int to, std::string symbol, std::string name, double x = 0, double y = 0) {
-    art::Placement p;
-    p.kind = art::Placement::Kind::Instance;
-    p.from = from;
-    p.to = to;
+    art::Placement p = placement(art::Placement::Kind::Instance, from, to, std::move(name));
     p.symbol = std::move(symbol);
-    p.name = std::move(name);
     p.transform.x = x;
     p.transform.y = y;
     return p;
 }
 
 inline art::Placement fieldAt(int from, int to, art::TextFieldDef def) {
-    art::Placement p;
-    p.kind = art::Placement::Kind::Field;
-    p.from = from;
-    p.to = to;
-    p.name = def.name;
+    art::Placement p = placement(art::Placement::Kind::Field, from, to, def.name);
     p.field = std::move(def);
     return p;
 }
