@@ -43,7 +43,7 @@ TextField::TextField(const art::TextFieldDef& def) : DisplayObject(Kind::Text) {
     setName(def.name);
     input_ = def.input;
     style_ = def.style;
-    box_ = {def.x, def.y, def.w, def.h};
+    box_ = Rect{def.x, def.y, def.w, def.h}.normalized();
     wrap_ = def.wrap;
     multiline_ = def.multiline;
     maxChars_ = std::max(0, def.maxChars);

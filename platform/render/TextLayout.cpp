@@ -2,9 +2,12 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <list>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/display/Utf8.hpp"
 
 namespace fl::render {
 
@@ -118,6 +121,13 @@ void TextLayout::build(std::string_view text, const art::TextStyle& style, doubl
     pango_layout_set_font_description(layout_, fd);
     pango_font_description_free(fd);
 
+    // Texts of the art come from files: pango takes only valid UTF-8.
+    std::string repaired;
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+        repaired = utf8::sanitize(text);
+        std::replace(repaired.begin(), repaired.end(), '\0', ' ');
+        text = repaired;
+    }
     pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
     PangoAlignment align = style.align == art::Align::Center  ? PANGO_ALIGN_CENTER
                            : style.align == art::Align::Right ? PANGO_ALIGN_RIGHT

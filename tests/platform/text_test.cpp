@@ -133,6 +133,28 @@ TEST(TextEditing, TypingHonoursMaxCharsLinesAndSelection) {
     EXPECT_EQ(g->text(), "ok\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+// Texts from files or the server may be malformed: they are drawn, never a failure.
+TEST(TextEditing, MalformedTextsAreDrawnSafely) {
+    art::Graphic g;
+    art::StaticText t;
+    t.text = std::string("ok\xFF\xFE", 4) + std::string(1, '\0') + "끝";
+    t.style.size = -5;
+    t.w = -10;
+    g.texts.push_back(t);
+    auto holder = std::make_shared<DisplayObject>();
+    holder->addChild(std::make_shared<Shape>(g));
+    auto f = std::make_shared<TextField>();
+    f->setBox({0, 30, -40, 20});
+    f->setText(std::string("a\0b", 3));
+    holder->addChild(f);
+    Bitmap b = render::capture(*holder, {0, 0, 120, 60});
+    int ink = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            if ((b.pixel(x, y) & 0xFF) < 0x80) ++ink;
+    EXPECT_GT(ink, 10);
+}
+
 class Focus : public StrictArt {
 protected:
     void SetUp() override {
