@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/art/Draw.hpp"
 #include "platform/desktop/DesktopShell.hpp"
 #include "platform/display/Clip.hpp"
 #include "platform/display/Shape.hpp"
@@ -30,10 +31,9 @@ std::shared_ptr<fl::DisplayObject> startScreen() {
     auto screen = std::make_shared<fl::DisplayObject>();
     screen->setName("start");
     fl::art::Graphic badge;
-    badge.shapes.push_back(fl::draw::roundRect(140, 250, 200, 200, 40, fl::art::Paint::solid(fl::art::Color::rgb(0xFF6F61)),
-                                               fl::art::Paint::solid(fl::art::Color::rgb(0x2E2A35)), 3));
-    badge.shapes.push_back(fl::draw::ellipse(240, 350, 54, 54, fl::art::Paint::solid(fl::art::Color::rgb(0xFFC93C)),
-                                             fl::art::Paint::solid(fl::art::Color::rgb(0x2E2A35)), 3));
+    const fl::art::Color ink = fl::art::Color::rgb(0x2E2A35);
+    badge.shapes.push_back(fl::art::draw::outlined(fl::art::draw::rect(140, 250, 200, 200, 40), fl::art::Color::rgb(0xFF6F61), ink, 3));
+    badge.shapes.push_back(fl::art::draw::outlined(fl::art::draw::ellipse(240, 350, 54, 54), fl::art::Color::rgb(0xFFC93C), ink, 3));
     screen->addChild(std::make_shared<fl::Shape>(std::move(badge)));
     screen->addChild(line("프라멜로", "NanumSquareRound", 56, true, 0x2E2A35, 480, 80));
     screen->addChild(line("불러오는 중…", "NanumGothic", 20, false, 0x2E2A35, 570, 32));

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/art/Draw.hpp"
 #include "platform/art/Library.hpp"
 #include "platform/display/Clip.hpp"
 #include "platform/display/Shape.hpp"
@@ -52,8 +53,8 @@ void addSymbol(const std::string& name, std::vector<art::Placement> placements) 
 
 art::Graphic blob(double w, double h, unsigned colour) {
     art::Graphic g;
-    g.shapes.push_back(draw::ellipse(0, 0, w / 2, h / 2, solid(colour), art::Paint::solid(kInk), 3));
-    g.shapes.push_back(draw::ellipse(-w / 6, -h / 6, w / 6, h / 6, solid(0xFFFFFF, 0.5)));
+    g.shapes.push_back(art::draw::outlined(art::draw::ellipse(0, 0, w / 2, h / 2), art::Color::rgb(colour), kInk, 3));
+    g.shapes.push_back(art::draw::filled(art::draw::ellipse(-w / 6, -h / 6, w / 6, h / 6), solid(0xFFFFFF, 0.5)));
     return g;
 }
 
@@ -81,10 +82,10 @@ void defineArt() {
     sky.kind = art::Paint::Kind::Linear;
     sky.y1 = 480;
     sky.stops = {{0, art::Color::rgb(0x5AA9E6)}, {1, art::Color::rgb(0xFFF6E5)}};
-    bg.shapes.push_back(draw::rect(0, 0, 480, 480, sky));
-    bg.shapes.push_back(draw::ellipse(240, 520, 360, 140, solid(0x5CC48C), art::Paint::solid(kInk), 3));
+    bg.shapes.push_back(art::draw::filled(art::draw::rect(0, 0, 480, 480), sky));
+    bg.shapes.push_back(art::draw::outlined(art::draw::ellipse(240, 520, 360, 140), art::Color::rgb(0x5CC48C), kInk, 3));
     for (int i = 0; i < 6; ++i)
-        bg.shapes.push_back(draw::ellipse(60 + i * 75, 80 + (i % 2) * 30, 40, 18, solid(0xFFFFFF), {}, 0));
+        bg.shapes.push_back(art::draw::filled(art::draw::ellipse(60 + i * 75, 80 + (i % 2) * 30, 40, 18), solid(0xFFFFFF)));
     addSymbol("bench_bg", {graphic(bg)});
 
     const unsigned partColours[15] = {0x2E2A35, 0x3B2E2A, 0xFF6F61, 0xFFB3A7, 0x6B4226, 0x6B4226, 0x5AA9E6,
@@ -104,7 +105,7 @@ void defineArt() {
     addSymbol("bench_effect", {graphic(blob(70, 30, 0xFF6F61))});
 
     art::Graphic balloon;
-    balloon.shapes.push_back(draw::ellipse(0, 0, 90, 50, solid(0xFFFFFF), art::Paint::solid(kInk), 3));
+    balloon.shapes.push_back(art::draw::outlined(art::draw::ellipse(0, 0, 90, 50), art::Color::rgb(0xFFFFFF), kInk, 3));
     art::TextFieldDef say;
     say.name = "txt_input";
     say.input = true;
@@ -137,7 +138,7 @@ void defineArt() {
     for (int k = 1; k <= 15; ++k)
         page.push_back(instance("bench_imagetext", "mc_imagetext" + std::to_string(k), 30.0 + (k % 5) * 95, 200.0 + (k / 5) * 70));
     art::Graphic square;
-    square.shapes.push_back(draw::rect(0, 0, 480, 480, solid(0)));
+    square.shapes.push_back(art::draw::filled(art::draw::rect(0, 0, 480, 480), solid(0)));
     addSymbol("bench_page", std::move(page));
     addSymbol("bench_mask", {graphic(square)});
 }
@@ -160,8 +161,8 @@ std::shared_ptr<DisplayObject> makeButtons() {
     const char* labels[6] = {"저장", "열기", "삭제", "배경", "캐릭", "펫"};
     for (int i = 0; i < 60; ++i) {
         art::Graphic g;
-        g.shapes.push_back(draw::roundRect(3, 3, 44, 36, 14, solid(0x2E2A35, 0.2)));
-        g.shapes.push_back(draw::roundRect(0, 0, 44, 36, 14, solid(i % 4 ? 0x5AA9E6 : 0xFF6F61), art::Paint::solid(kInk), 2));
+        g.shapes.push_back(art::draw::filled(art::draw::rect(3, 3, 44, 36, 14), solid(0x2E2A35, 0.2)));
+        g.shapes.push_back(art::draw::outlined(art::draw::rect(0, 0, 44, 36, 14), art::Color::rgb(i % 4 ? 0x5AA9E6 : 0xFF6F61), kInk, 2));
         art::StaticText t;
         t.text = labels[i % 6];
         t.style.font = "NanumSquareRound";

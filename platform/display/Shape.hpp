@@ -42,13 +42,4 @@ private:
     mutable std::shared_ptr<render::ShapeCache> renderCache_;
 };
 
-// Small builders for pictures made in code.
-namespace draw {
-art::Shape rect(double x, double y, double w, double h, art::Paint fill, art::Paint stroke = {}, double lineWidth = 0);
-art::Shape roundRect(double x, double y, double w, double h, double radius, art::Paint fill,
-                     art::Paint stroke = {}, double lineWidth = 0);
-art::Shape ellipse(double cx, double cy, double rx, double ry, art::Paint fill, art::Paint stroke = {},
-                   double lineWidth = 0);
-}  // namespace draw
-
 }  // namespace fl

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/art/Draw.hpp"
 #include "platform/art/Library.hpp"
 #include "platform/display/Clip.hpp"
 #include "platform/display/Shape.hpp"
@@ -17,9 +18,16 @@ using namespace fl;
 
 inline art::Paint solid(unsigned rgb, double a = 1) { return art::Paint::solid(art::Color::rgb(rgb, a)); }
 
+inline art::Shape shapeOf(art::draw::Path path, art::Paint fill, art::Paint stroke = {}, double lineWidth = 0) {
+    art::Shape s = art::draw::filled(std::move(path), fill);
+    s.stroke = std::move(stroke);
+    s.lineWidth = lineWidth;
+    return s;
+}
+
 inline art::Graphic box(double x, double y, double w, double h, unsigned rgb = 0x336699, double a = 1) {
     art::Graphic g;
-    g.shapes.push_back(draw::rect(x, y, w, h, solid(rgb, a)));
+    g.shapes.push_back(shapeOf(art::draw::rect(x, y, w, h), solid(rgb, a)));
     return g;
 }
 

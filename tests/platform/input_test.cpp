@@ -125,7 +125,7 @@ TEST_F(Routing, HiddenEmptyMaskedAndUndrawnPartsTakeNoTouch) {
     flat->setScale(0, 0);
     auto ring = sprite("ring", 400, 300);
     art::Graphic circle;
-    circle.shapes.push_back(draw::ellipse(40, 40, 40, 40, solid(0xFF0000)));
+    circle.shapes.push_back(shapeOf(art::draw::ellipse(40, 40, 40, 40), solid(0xFF0000)));
     ring->addChild(std::make_shared<Shape>(circle));
     for (auto& o : std::vector<std::shared_ptr<DisplayObject>>{hidden, empty, masked, flat, ring}) stage.root().addChild(o);
 

@@ -57,9 +57,9 @@ std::shared_ptr<TextField> textField(const std::string& text, Rect box, double s
 std::shared_ptr<DisplayObject> colourful() {
     auto holder = sprite("holder");
     art::Graphic g;
-    g.shapes.push_back(draw::rect(0, 0, 20, 20, solid(0x0000FF)));
-    g.shapes.push_back(draw::rect(20, 0, 20, 20, solid(0x00FF00, 0.5)));
-    g.shapes.push_back(draw::ellipse(50, 10, 8, 8, solid(0xFFFF00), solid(0x000000), 3));
+    g.shapes.push_back(shapeOf(art::draw::rect(0, 0, 20, 20), solid(0x0000FF)));
+    g.shapes.push_back(shapeOf(art::draw::rect(20, 0, 20, 20), solid(0x00FF00, 0.5)));
+    g.shapes.push_back(shapeOf(art::draw::ellipse(50, 10, 8, 8), solid(0xFFFF00), solid(0x000000), 3));
     art::StaticText t;
     t.text = "가";
     t.style = style("NanumGothic", 16, 0x000000);
@@ -116,9 +116,9 @@ TEST(Render, MasksLimitDrawingAndAreNotDrawn) {
 
     // A mask of several parts shows their union; moving the mask moves the window.
     art::Graphic two;
-    two.shapes.push_back(draw::rect(0, 0, 30, 30, solid(0)));
-    two.shapes.push_back(draw::rect(50, 50, 30, 30, solid(0)));
-    two.shapes.push_back(draw::rect(-5, 15, 20, 20, solid(0)));  // overlapping the first
+    two.shapes.push_back(shapeOf(art::draw::rect(0, 0, 30, 30), solid(0)));
+    two.shapes.push_back(shapeOf(art::draw::rect(50, 50, 30, 30), solid(0)));
+    two.shapes.push_back(shapeOf(art::draw::rect(-5, 15, 20, 20), solid(0)));  // overlapping the first
     auto many = std::make_shared<Shape>(two);
     many->setPosition(10, 10);
     holder->addChild(many);
@@ -309,12 +309,12 @@ TEST(Pictures, ButtonsLetteringAndTransforms) {
     grad.kind = art::Paint::Kind::Linear;
     grad.x0 = 0; grad.y0 = 0; grad.x1 = 0; grad.y1 = 120;
     grad.stops = {{0, art::Color::rgb(0x5AA9E6)}, {1, art::Color::rgb(0xFFF6E5)}};
-    sky.shapes.push_back(draw::rect(0, 0, 240, 120, grad));
+    sky.shapes.push_back(shapeOf(art::draw::rect(0, 0, 240, 120), grad));
     scene->addChild(std::make_shared<Shape>(sky));
 
     art::Graphic button;
-    button.shapes.push_back(draw::roundRect(13, 13, 100, 40, 14, solid(0x2E2A35, 0.2)));
-    button.shapes.push_back(draw::roundRect(10, 10, 100, 40, 14, solid(0xFF6F61), solid(0x2E2A35), 2));
+    button.shapes.push_back(shapeOf(art::draw::rect(13, 13, 100, 40, 14), solid(0x2E2A35, 0.2)));
+    button.shapes.push_back(shapeOf(art::draw::rect(10, 10, 100, 40, 14), solid(0xFF6F61), solid(0x2E2A35), 2));
     art::StaticText label;
     label.text = "저장";
     label.style = style("NanumSquareRound", 20, 0xFFFFFF, art::Align::Center);
@@ -349,7 +349,7 @@ TEST(Pictures, ButtonsLetteringAndTransforms) {
 TEST(Pictures, KoreanBalloonWrapsByWords) {
     auto scene = sprite("scene");
     art::Graphic balloon;
-    balloon.shapes.push_back(draw::ellipse(110, 60, 104, 52, solid(0xFFFFFF), solid(0x2E2A35), 3));
+    balloon.shapes.push_back(shapeOf(art::draw::ellipse(110, 60, 104, 52), solid(0xFFFFFF), solid(0x2E2A35), 3));
     scene->addChild(std::make_shared<Shape>(balloon));
     auto say = textField("오늘은 정말 날씨가 좋네요 산책하러 갈까요?", {0, 0, 150, 90}, 18);
     say->setAlign(art::Align::Center);
