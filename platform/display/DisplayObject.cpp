@@ -222,13 +222,8 @@ void DisplayObject::detachFromParent() {
 }
 
 void DisplayObject::insertChild(std::shared_ptr<DisplayObject> child, int index) {
-    if (!child || child.get() == this || child->contains(this)) return;
-    if (child->parent_) {
-        child->invalidate();
-        // Keep the object alive while it moves.
-        std::shared_ptr<DisplayObject> hold = child;
-        child->detachFromParent();
-    }
+    if (!child || child.get() == this || child->contains(this)) return;  // no holder inside itself
+    child->detachFromParent();
     index = std::clamp(index, 0, numChildren());
     child->parent_ = this;
     children_.insert(children_.begin() + index, std::move(child));
@@ -384,6 +379,7 @@ void DisplayObject::dispatchHere(Event& event) {
 
 void DisplayObject::dispatch(Event& event) {
     if (!event.target) event.target = this;
+    // Holds the holders alive while handlers run: one may take this object off its holder.
     std::vector<std::shared_ptr<DisplayObject>> path;
     std::vector<DisplayObject*> raw;
     for (DisplayObject* p = this; p; p = p->parent_) {

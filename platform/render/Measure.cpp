@@ -1,5 +1,7 @@
 #include "platform/render/Measure.hpp"
 
+#include <algorithm>
+
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/TextField.hpp"
@@ -7,31 +9,31 @@
 
 namespace fl::render {
 
+Rect shapeBounds(const art::Shape& s) {
+    bool any = false;
+    double l = 0, t = 0, r = 0, b = 0;
+    auto add = [&](double x, double y) {
+        if (!any) { l = r = x; t = b = y; any = true; return; }
+        l = std::min(l, x); r = std::max(r, x);
+        t = std::min(t, y); b = std::max(b, y);
+    };
+    for (const art::PathCmd& c : s.path) {
+        switch (c.op) {
+            case art::PathCmd::Op::Move:
+            case art::PathCmd::Op::Line: add(c.v[0], c.v[1]); break;
+            case art::PathCmd::Op::Curve: add(c.v[0], c.v[1]); add(c.v[2], c.v[3]); add(c.v[4], c.v[5]); break;
+            case art::PathCmd::Op::Close: break;
+        }
+    }
+    if (!any) return {};
+    double grow = s.stroke.visible() ? s.lineWidth / 2 : 0;
+    // A line without width or height still has an extent to be found by.
+    return {l - grow, t - grow, std::max(r - l + 2 * grow, 1e-9), std::max(b - t + 2 * grow, 1e-9)};
+}
+
 Rect graphicBounds(const art::Graphic& g) {
     Rect out;
-    for (const art::Shape& s : g.shapes) {
-        bool any = false;
-        double l = 0, t = 0, r = 0, b = 0;
-        auto add = [&](double x, double y) {
-            if (!any) { l = r = x; t = b = y; any = true; return; }
-            l = std::min(l, x); r = std::max(r, x);
-            t = std::min(t, y); b = std::max(b, y);
-        };
-        for (const art::PathCmd& c : s.path) {
-            switch (c.op) {
-                case art::PathCmd::Op::Move:
-                case art::PathCmd::Op::Line: add(c.v[0], c.v[1]); break;
-                case art::PathCmd::Op::Curve: add(c.v[0], c.v[1]); add(c.v[2], c.v[3]); add(c.v[4], c.v[5]); break;
-                case art::PathCmd::Op::Close: break;
-            }
-        }
-        if (!any) continue;
-        double grow = s.stroke.visible() ? s.lineWidth / 2 : 0;
-        Rect r0{l - grow, t - grow, r - l + 2 * grow, b - t + 2 * grow};
-        if (r0.w <= 0) r0.w = 1e-9;
-        if (r0.h <= 0) r0.h = 1e-9;
-        out = out.united(r0);
-    }
+    for (const art::Shape& s : g.shapes) out = out.united(shapeBounds(s));
     for (const art::StaticText& t : g.texts) {
         if (t.text.empty()) continue;
         auto layout = staticTextLayout(t);

@@ -10,6 +10,8 @@ class DisplayObject;
 
 namespace fl::render {
 
+// The extent of one shape (its control points and outline) in its picture's coordinates.
+Rect shapeBounds(const art::Shape& shape);
 // The extent of a picture in its own coordinates (outlines and texts included).
 Rect graphicBounds(const art::Graphic& graphic);
 // The extent of what the object draws (itself and all it holds, shown parts only, cut by

@@ -85,10 +85,7 @@ void appendPart(cairo_t* cr, const MaskPart& part) {
 }
 
 Rect partBounds(const MaskPart& part) {
-    if (!part.shape) return part.m.mapRect(part.box);
-    art::Graphic g;
-    g.shapes.push_back(*part.shape);
-    return part.m.mapRect(graphicBounds(g));
+    return part.m.mapRect(part.shape ? shapeBounds(*part.shape) : part.box);
 }
 
 }  // namespace
