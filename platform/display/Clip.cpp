@@ -147,19 +147,11 @@ void Clip::gotoAndPlay(int frame) {
 }
 
 void Clip::gotoAndStop(const std::string& label) {
-    if (auto f = frameOf(label)) {
-        gotoAndStop(*f);
-    } else {
-        art::Library::instance().missing("label \"" + label + "\" of \"" + symbol_->name + "\"");
-    }
+    if (auto f = art::Library::instance().labelFrame(*symbol_, label)) gotoAndStop(*f);
 }
 
 void Clip::gotoAndPlay(const std::string& label) {
-    if (auto f = frameOf(label)) {
-        gotoAndPlay(*f);
-    } else {
-        art::Library::instance().missing("label \"" + label + "\" of \"" + symbol_->name + "\"");
-    }
+    if (auto f = art::Library::instance().labelFrame(*symbol_, label)) gotoAndPlay(*f);
 }
 
 void Clip::nextFrame() {
@@ -185,11 +177,7 @@ void Clip::addFrameScript(int frame, std::function<void()> script) {
 }
 
 void Clip::addFrameScript(const std::string& label, std::function<void()> script) {
-    if (auto f = frameOf(label)) {
-        addFrameScript(*f, std::move(script));
-    } else {
-        art::Library::instance().missing("label \"" + label + "\" of \"" + symbol_->name + "\"");
-    }
+    if (auto f = art::Library::instance().labelFrame(*symbol_, label)) addFrameScript(*f, std::move(script));
 }
 
 void Clip::advance() {
