@@ -2,11 +2,125 @@
 
 #include <cerrno>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/store/AtomicFile.hpp"
 
 namespace fl::store {
+namespace {
+
+// Walks the pairs of a top-level JSON object one by one, stopping at the first fault.
+class TopLevelScan {
+public:
+    explicit TopLevelScan(const std::string& text) : t_(text) {}
+
+    bool open() {
+        skipSpace();
+        if (i_ >= t_.size() || t_[i_] != '{') return false;
+        ++i_;
+        skipSpace();
+        if (i_ < t_.size() && t_[i_] == '}') {
+            ++i_;
+            empty_ = true;
+        }
+        return true;
+    }
+
+    // The next pair; `closed` tells that it was the last one. False at the end or a fault.
+    bool next(std::string& key, Record::Value& value, bool& closed) {
+        if (empty_ || done_) {
+            closed = true;
+            return false;
+        }
+        skipSpace();
+        size_t keyStart = i_;
+        if (!skipString()) return fail();
+        Record::Value k = Record::Value::parse(t_.substr(keyStart, i_ - keyStart), nullptr, false);
+        if (!k.is_string()) return fail();
+        skipSpace();
+        if (i_ >= t_.size() || t_[i_] != ':') return fail();
+        ++i_;
+        skipSpace();
+        size_t valueStart = i_;
+        if (!skipValue()) return fail();
+        size_t valueEnd = i_;
+        skipSpace();
+        if (i_ >= t_.size() || (t_[i_] != ',' && t_[i_] != '}')) return fail();
+        closed = t_[i_] == '}';
+        ++i_;
+        value = Record::Value::parse(t_.substr(valueStart, valueEnd - valueStart), nullptr, false);
+        if (value.is_discarded()) return fail();
+        key = k.get<std::string>();
+        done_ = closed;
+        return true;
+    }
+
+    bool atEnd() {
+        skipSpace();
+        return i_ == t_.size();
+    }
+
+private:
+    bool fail() {
+        done_ = true;
+        return false;
+    }
+    void skipSpace() {
+        while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r')) ++i_;
+    }
+    bool skipString() {
+        if (i_ >= t_.size() || t_[i_] != '"') return false;
+        for (++i_; i_ < t_.size(); ++i_) {
+            if (t_[i_] == '\\') {
+                ++i_;
+            } else if (t_[i_] == '"') {
+                ++i_;
+                return true;
+            }
+        }
+        return false;
+    }
+    // One value, its nesting balanced; its content is checked by the JSON parser afterwards.
+    bool skipValue() {
+        if (i_ >= t_.size()) return false;
+        if (t_[i_] == '"') return skipString();
+        if (t_[i_] == '[' || t_[i_] == '{') {
+            std::string stack;
+            while (i_ < t_.size()) {
+                char c = t_[i_];
+                if (c == '"') {
+                    if (!skipString()) return false;
+                    continue;
+                }
+                if (c == '[' || c == '{') stack += c == '[' ? ']' : '}';
+                if (c == ']' || c == '}') {
+                    if (stack.empty() || stack.back() != c) return false;
+                    stack.pop_back();
+                    if (stack.empty()) {
+                        ++i_;
+                        return true;
+                    }
+                }
+                ++i_;
+            }
+            return false;
+        }
+        size_t start = i_;
+        while (i_ < t_.size() && t_[i_] != ',' && t_[i_] != '}' && t_[i_] != ']' && t_[i_] != ' ' &&
+               t_[i_] != '\t' && t_[i_] != '\n' && t_[i_] != '\r')
+            ++i_;
+        return i_ > start;
+    }
+
+    const std::string& t_;
+    size_t i_ = 0;
+    bool empty_ = false;
+    bool done_ = false;
+};
+
+}  // namespace
 
 Record::Record(std::string dir, std::string name) : dir_(std::move(dir)) {
     if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
@@ -23,33 +137,22 @@ Record::Loaded Record::load() {
         return out;
     }
 
-    // Keep every top-level pair that was read whole, so a file cut short still gives its start.
-    bool isObject = false;
-    std::string key;
-    bool haveKey = false;
-    Value::parser_callback_t keep = [&](int depth, Value::parse_event_t event, Value& parsed) {
-        using E = Value::parse_event_t;
-        if (depth == 0 && event == E::object_start) isObject = true;
-        if (depth != 1 || !isObject) return true;
-        if (event == E::key) {
-            key = parsed.get<std::string>();
-            haveKey = true;
-        } else if (haveKey && (event == E::value || event == E::object_end || event == E::array_end)) {
-            if (!values_.contains(key)) out.keys.push_back(key);
-            values_[key] = parsed;
-            haveKey = false;
-        }
-        return true;
-    };
-    Value whole = Value::parse(text, keep, /*allow_exceptions=*/false);
-
-    if (!isObject) {
-        values_ = Value::object();
-        out.keys.clear();
+    // Keep every top-level pair read whole, so a file cut short still gives its start. A pair
+    // counts once the ',' or '}' after it has been read: a cut-off "15" must not load as "1".
+    TopLevelScan scan(text);
+    if (!scan.open()) {
         out.state = text.empty() ? Loaded::State::Partial : Loaded::State::Unreadable;
         return out;
     }
-    out.state = whole.is_discarded() ? Loaded::State::Partial : Loaded::State::Whole;
+    std::string key;
+    Value value;
+    bool closed = false;
+    while (scan.next(key, value, closed)) {
+        if (!values_.contains(key)) out.keys.push_back(key);
+        values_[key] = std::move(value);
+        if (closed) break;
+    }
+    out.state = closed && scan.atEnd() ? Loaded::State::Whole : Loaded::State::Partial;
     return out;
 }
 
