@@ -1,0 +1,154 @@
+#pragma once
+// A stand-in advertising network with the surface of a phone advert SDK: a smart banner at the
+// top centre, interstitials and rewarded videos. It draws plain placeholder adverts over the
+// app through an OverlayHost. Every callback arrives from poll(), never inside the call that
+// started the work; poll() runs once per frame, and the rewarded video counts frames.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/device/Overlay.hpp"
+#include "platform/settings/Settings.hpp"
+
+namespace fl::ads {
+
+// Error codes handed to the error callbacks.
+enum ErrorCode : int {
+    kInternalError = 0,   // the network was not initialised
+    kInvalidRequest = 1,  // no unit id
+    kNetworkError = 2,
+    kNoFill = 3,          // the settings make loads fail
+};
+
+inline constexpr double kBannerHeight = 75;
+
+struct BannerListener {
+    std::function<void()> loaded;
+    std::function<void(int code)> error;
+    std::function<void()> opened;  // the writer tapped the banner and its advert opened
+    std::function<void()> closed;  // that advert was closed
+};
+
+struct InterstitialListener {
+    std::function<void()> loaded;
+    std::function<void(int code)> error;
+    std::function<void()> opened;
+    std::function<void()> closed;
+    std::function<void()> leftApplication;
+};
+
+struct RewardedListener {
+    std::function<void()> loaded;
+    std::function<void()> opened;
+    std::function<void()> started;
+    std::function<void()> closed;
+    std::function<void()> leftApplication;
+    std::function<void(int code)> error;
+    std::function<void(int amount, const std::string& type)> reward;
+};
+
+enum class BannerSize { Smart };  // as wide as the screen
+enum class BannerPlacement { TopCenter };
+
+struct Core;
+
+class Banner : public std::enable_shared_from_this<Banner> {
+public:
+    void setListener(BannerListener listener) { listener_ = std::move(listener); }
+    void load();
+    void show();  // drawn once loaded, and from then on until hidden
+    void hide();
+    bool isLoaded() const { return loaded_; }
+    bool isShown() const { return shown_; }
+    bool isVisible() const { return shown_ && loaded_; }
+    const std::string& unitId() const { return unit_; }
+
+private:
+    friend class AdNetwork;
+    friend struct Core;
+    std::weak_ptr<Core> core_;
+    std::string unit_;
+    BannerListener listener_;
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool shown_ = false;
+};
+
+class Interstitial : public std::enable_shared_from_this<Interstitial> {
+public:
+    void setListener(InterstitialListener listener) { listener_ = std::move(listener); }
+    void load();
+    bool isLoaded() const { return loaded_; }
+    void show();  // only a loaded one shows, once
+
+private:
+    friend class AdNetwork;
+    friend struct Core;
+    std::weak_ptr<Core> core_;
+    std::string unit_;
+    InterstitialListener listener_;
+    bool loaded_ = false;
+    bool loading_ = false;
+};
+
+class RewardedVideo : public std::enable_shared_from_this<RewardedVideo> {
+public:
+    void setListener(RewardedListener listener) { listener_ = std::move(listener); }
+    void load(const std::string& unitId);
+    bool isLoaded() const { return loaded_; }
+    void show();  // only a loaded one shows, once
+
+private:
+    friend class AdNetwork;
+    friend struct Core;
+    std::weak_ptr<Core> core_;
+    std::string unit_;
+    RewardedListener listener_;
+    bool loaded_ = false;
+    bool loading_ = false;
+};
+
+class AdNetwork {
+public:
+    // host may be null: nothing is drawn, and the writer's actions come from the calls below.
+    AdNetwork(const Settings& settings, overlay::OverlayHost* host);
+    ~AdNetwork();
+    AdNetwork(const AdNetwork&) = delete;
+    AdNetwork& operator=(const AdNetwork&) = delete;
+
+    bool initialise(const std::string& appId);  // false for an empty id
+    bool initialised() const;
+    bool isSupported() const;
+    bool interstitialSupported() const;
+    bool rewardedSupported() const;
+    void setLoadsFail(bool fail);
+
+    std::shared_ptr<Banner> createBanner(const std::string& unitId, BannerSize size = BannerSize::Smart,
+                                         BannerPlacement placement = BannerPlacement::TopCenter);
+    // Null when the network offers no such advert.
+    std::shared_ptr<Interstitial> createInterstitial(const std::string& unitId);
+    std::shared_ptr<RewardedVideo> createRewardedVideo();
+
+    // Delivers due callbacks and advances the rewarded video by one frame.
+    void poll();
+
+    // What covers the screen: nothing, a banner's advert page, an interstitial or a video.
+    enum class FullScreen { None, BannerPage, Interstitial, Rewarded };
+    FullScreen fullScreen() const;
+    int rewardFramesLeft() const;
+
+    // The writer's actions on the placeholders; the drawn buttons do the same. False when
+    // there is nothing to act on.
+    bool tapBanner();
+    bool pressClose();
+    bool pressVisit();  // the advert's link: the writer leaves the app
+
+    static constexpr const char* kBannerPanel = "ads.banner";
+    static constexpr const char* kFullScreenPanel = "ads.fullscreen";
+
+private:
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace fl::ads
