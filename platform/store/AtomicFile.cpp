@@ -17,14 +17,6 @@ std::function<void()>& beforeCommitHook() {
     return hook;
 }
 
-int syncFolder(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int rc = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return rc;
-}
-
 std::string folderOf(const std::string& path) {
     auto slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -38,6 +30,13 @@ std::string nameOf(const std::string& path) {
 }
 
 }  // namespace
+
+void syncFolder(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 bool makeFolders(const std::string& dir, mode_t mode) {
     if (dir.empty()) return false;
@@ -113,7 +112,9 @@ int TempFile::commit(const std::string& target, bool replace) {
     committed_ = true;
     ::close(fd_);
     fd_ = -1;
-    return syncFolder(dir_);
+    // The new name is in place; making it durable is best effort.
+    syncFolder(dir_);
+    return 0;
 }
 
 int writeFileAtomic(const std::string& target, std::string_view bytes, mode_t mode) {

@@ -13,6 +13,9 @@ namespace fl::store {
 // Creates the folder and its missing parents with `mode`; true when it exists afterwards.
 bool makeFolders(const std::string& dir, mode_t mode);
 
+// Makes renames and removals in the folder durable; best effort.
+void syncFolder(const std::string& dir);
+
 class TempFile {
 public:
     // Creates a fresh temporary beside files of `dir`, with exactly `mode` from the start.
@@ -26,7 +29,7 @@ public:
 
     bool write(std::string_view bytes);
     bool sync();  // the data reaches the disk before the rename makes it visible
-    // Renames the temporary onto `target` (same folder) and syncs the folder.
+    // Renames the temporary onto `target` (same folder), then syncs the folder.
     // With replace false an existing target is left alone and EEXIST is returned. 0 on success.
     int commit(const std::string& target, bool replace);
 

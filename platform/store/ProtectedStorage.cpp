@@ -1,6 +1,5 @@
 #include "platform/store/ProtectedStorage.hpp"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,11 +28,7 @@ bool ProtectedStorage::write(std::string_view secret) {
 
 bool ProtectedStorage::clear() {
     if (::unlink(path_.c_str()) != 0) return errno == ENOENT;
-    int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    syncFolder(dir_);
     return true;
 }
 
