@@ -13,7 +13,7 @@ using namespace fl::http;
 
 namespace {
 
-struct Fixture : ::testing::Test {
+struct HttpInProcess : ::testing::Test {
     std::vector<std::string> calls;  // what the server saw, as "path?name=value"
     InProcessTransport* transport = nullptr;
     std::unique_ptr<Client> client;
@@ -74,7 +74,7 @@ TEST(HttpForm, EncodesEveryValueAndDecodesItBack) {
     EXPECT_EQ(loose.at("d"), "%zz");
 }
 
-TEST_F(Fixture, DeliversStatusThenBodyOnlyFromPoll) {
+TEST_F(HttpInProcess, DeliversStatusThenBodyOnlyFromPoll) {
     send("a");
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(calls.empty());  // the request reaches the server on the next turn
@@ -85,7 +85,7 @@ TEST_F(Fixture, DeliversStatusThenBodyOnlyFromPoll) {
     EXPECT_EQ(transport->sentTo("/Framelo/func_No4"), 1u);
 }
 
-TEST_F(Fixture, FailuresReportStatusThenIoError) {
+TEST_F(HttpInProcess, FailuresReportStatusThenIoError) {
     transport->loseNext();
     send("lost");
     send("gone", "/Framelo/missing");
@@ -100,7 +100,7 @@ TEST_F(Fixture, FailuresReportStatusThenIoError) {
     EXPECT_EQ(events, (std::vector<std::string>{"busy status 503", "busy ioerror"}));
 }
 
-TEST_F(Fixture, LostReplyStillReachedTheServer) {
+TEST_F(HttpInProcess, LostReplyStillReachedTheServer) {
     transport->setPlanner([](const InProcessTransport::Seen&) {
         return InProcessTransport::Plan{InProcessTransport::Fate::LoseReply, 0};
     });
@@ -110,7 +110,7 @@ TEST_F(Fixture, LostReplyStillReachedTheServer) {
     EXPECT_EQ(events, (std::vector<std::string>{"pay status 0", "pay ioerror"}));
 }
 
-TEST_F(Fixture, DelaysCountLoopTurns) {
+TEST_F(HttpInProcess, DelaysCountLoopTurns) {
     transport->setDelay(2);
     send("slow");
     client->poll();
@@ -120,7 +120,7 @@ TEST_F(Fixture, DelaysCountLoopTurns) {
     EXPECT_EQ(events.size(), 2u);
 }
 
-TEST_F(Fixture, HeldRepliesArriveInTheOrderReleased) {
+TEST_F(HttpInProcess, HeldRepliesArriveInTheOrderReleased) {
     transport->setHold(true);
     RequestId a = send("a");
     RequestId b = send("b");
@@ -140,7 +140,7 @@ TEST_F(Fixture, HeldRepliesArriveInTheOrderReleased) {
     EXPECT_TRUE(transport->held().empty());
 }
 
-TEST_F(Fixture, RemovedListenerDropsTheLateReply) {
+TEST_F(HttpInProcess, RemovedListenerDropsTheLateReply) {
     transport->setHold(true);
     RequestId a = send("a");
     send("b");
@@ -151,7 +151,7 @@ TEST_F(Fixture, RemovedListenerDropsTheLateReply) {
     EXPECT_EQ(events, (std::vector<std::string>{"b status 200", "b complete {\"result\":\"ok\",\"n\":\"b\"}"}));
 }
 
-TEST_F(Fixture, HandlersMayRemoveAndSendFromInsideCallbacks) {
+TEST_F(HttpInProcess, HandlersMayRemoveAndSendFromInsideCallbacks) {
     RequestId first = 0;
     first = client->post("/Framelo/func_No1", {{"n", "1"}},
                          Listener{[&](int) {
