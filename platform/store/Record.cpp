@@ -161,6 +161,11 @@ const Record::Value* Record::find(const std::string& key) const {
     return it == values_.end() ? nullptr : &*it;
 }
 
+std::optional<Record::Value> Record::get(const std::string& key) const {
+    const Value* v = find(key);
+    return v ? std::optional<Value>(*v) : std::nullopt;
+}
+
 std::optional<double> Record::number(const std::string& key) const {
     const Value* v = find(key);
     if (!v || !v->is_number()) return std::nullopt;

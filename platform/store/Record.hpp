@@ -12,7 +12,7 @@ namespace fl::store {
 
 class Record {
 public:
-    using Value = nlohmann::ordered_json;
+    using Value = nlohmann::json;
 
     // The record lives in <dir>/<name>.json; name is a plain file name.
     Record(std::string dir, std::string name);
@@ -38,6 +38,8 @@ public:
     std::optional<std::string> text(const std::string& key) const;
     std::optional<std::vector<std::string>> texts(const std::string& key) const;
 
+    std::optional<Value> get(const std::string& key) const;
+    void set(const std::string& key, Value value) { values_[key] = std::move(value); }
     void setNumber(const std::string& key, double value);  // whole numbers are kept whole
     void setText(const std::string& key, std::string value);
     void setTexts(const std::string& key, std::vector<std::string> value);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -48,8 +49,9 @@ TEST(StoreRecord, FlushesAndLoadsBack) {
     Record again(dir.str(), "nvQuilloryGooglePlayData");
     Record::Loaded loaded = again.load();
     EXPECT_EQ(loaded.state, State::Whole);
+    std::sort(loaded.keys.begin(), loaded.keys.end());
     EXPECT_EQ(loaded.keys,
-              (std::vector<std::string>{"isQlySoundNum", "adverCountNum", "tutorialInfoArray", "isDailyNum"}));
+              (std::vector<std::string>{"adverCountNum", "isDailyNum", "isQlySoundNum", "tutorialInfoArray"}));
     EXPECT_EQ(again.number("adverCountNum"), 15.0);
     EXPECT_EQ(again.texts("tutorialInfoArray"), (std::vector<std::string>{"1", "0", "0", "0", "0"}));
     EXPECT_EQ(again.text("isDailyNum"), "20240131");
