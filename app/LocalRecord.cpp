@@ -1,0 +1,166 @@
+#include "app/LocalRecord.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace framelo {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kKey = "qlyGameIdInfoString";
+constexpr const char* kSound = "isQlySoundNum";
+constexpr const char* kAdverCount = "adverCountNum";
+constexpr const char* kBannerCount = "bannerClickCountNum";
+constexpr const char* kTutorial = "tutorialInfoArray";
+constexpr const char* kDaily = "isDailyNum";
+
+const SharedState& fresh() {
+    static const SharedState defaults;
+    return defaults;
+}
+
+// A whole number within lo..hi into the field; false for anything else.
+bool readInt(const json& v, std::int64_t lo, std::int64_t hi, int& field) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) return false;
+    const auto i = v.get<std::int64_t>();
+    if (i < lo || i > hi) return false;
+    field = static_cast<int>(i);
+    return true;
+}
+
+bool isFlag(const json& v) {
+    return v.is_string() && (v.get_ref<const std::string&>() == "0" || v.get_ref<const std::string&>() == "1");
+}
+
+bool isDay(const json& v) {
+    if (!v.is_string()) return false;
+    const auto& s = v.get_ref<const std::string&>();
+    return s.empty() || (s.size() == 8 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// One key of the record: how its value reads into the field (false: it cannot be read), how
+// the field is stored, and how it returns to its default.
+struct Entry {
+    const char* key;
+    bool (*read)(const json&, SharedState&);
+    json (*stored)(const SharedState&);
+    void (*reset)(SharedState&);
+};
+
+// In the order the load reads them.
+const Entry kEntries[] = {
+    {kSound,
+     [](const json& v, SharedState& s) { return readInt(v, 0, 1, s.isQlySoundNum); },
+     [](const SharedState& s) { return json(s.isQlySoundNum); },
+     [](SharedState& s) { s.isQlySoundNum = fresh().isQlySoundNum; }},
+    {kAdverCount,
+     [](const json& v, SharedState& s) { return readInt(v, 0, INT_MAX, s.adverCountNum); },
+     [](const SharedState& s) { return json(s.adverCountNum); },
+     [](SharedState& s) { s.adverCountNum = fresh().adverCountNum; }},
+    {kBannerCount,
+     [](const json& v, SharedState& s) { return readInt(v, 0, INT_MAX, s.bannerClickCountNum); },
+     [](const SharedState& s) { return json(s.bannerClickCountNum); },
+     [](SharedState& s) { s.bannerClickCountNum = fresh().bannerClickCountNum; }},
+    {kTutorial,
+     [](const json& v, SharedState& s) {
+         if (!v.is_array() || v.size() != s.tutorialInfoArray.size() || !std::all_of(v.begin(), v.end(), isFlag))
+             return false;
+         for (std::size_t i = 0; i < v.size(); ++i) s.tutorialInfoArray[i] = v[i].get<std::string>();
+         return true;
+     },
+     [](const SharedState& s) { return json(s.tutorialInfoArray); },
+     [](SharedState& s) { s.tutorialInfoArray = fresh().tutorialInfoArray; }},
+    {kDaily,
+     [](const json& v, SharedState& s) {
+         if (!isDay(v)) return false;
+         s.isDailyNum = v.get<std::string>();
+         return true;
+     },
+     [](const SharedState& s) { return json(s.isDailyNum); },
+     [](SharedState& s) { s.isDailyNum = fresh().isDailyNum; }},
+};
+
+}  // namespace
+
+void LocalRecord::nvQuilloryDataAllLoad() {
+    RecordIO* io = nvQuilloryData;
+    if (!io) return;
+
+    // A key left in the record by an older build moves into protected storage. The clear copy
+    // is dropped only once protected storage holds a key, and the record is written out at
+    // once so that the copy does not stay on disk.
+    std::string key = io->keyLoad();
+    if (auto old = io->get(kKey)) {
+        const std::string found = old->is_string() ? old->get<std::string>() : std::string();
+        bool held = true;
+        if (key.empty() && !found.empty()) {
+            held = io->keyStore(found);
+            key = found;  // kept for this run even when protected storage refused it
+        }
+        if (held) {
+            io->erase(kKey);
+            io->flush();
+        }
+    }
+    state_.qlyGameIdInfoString = key;
+
+    if (io->empty()) {
+        for (const Entry& e : kEntries) e.reset(state_);
+        return;
+    }
+    for (const Entry& e : kEntries) {
+        if (auto v = io->get(e.key)) {
+            if (!e.read(*v, state_)) return;  // unreadable: the fields after it keep their defaults
+        } else {
+            e.reset(state_);
+            io->set(e.key, e.stored(state_));
+        }
+    }
+}
+
+void LocalRecord::saveisQlyGameIdInfo(const std::string& key) {
+    state_.qlyGameIdInfoString = key;
+    if (nvQuilloryData) nvQuilloryData->keyStore(key);
+}
+
+void LocalRecord::saveisQlySoundNum(int n) {
+    state_.isQlySoundNum = n;
+    if (nvQuilloryData) nvQuilloryData->set(kSound, n);
+}
+
+void LocalRecord::saveIsAdverCountNum(int n) {
+    state_.adverCountNum = n;
+    if (nvQuilloryData) nvQuilloryData->set(kAdverCount, n);
+}
+
+void LocalRecord::saveIsBannerClickCountNum(int n) {
+    state_.bannerClickCountNum = n;
+    if (nvQuilloryData) nvQuilloryData->set(kBannerCount, n);
+}
+
+void LocalRecord::saveIsTutorialInfoArray(int n) {
+    if (n < 1 || n > static_cast<int>(state_.tutorialInfoArray.size())) return;
+    state_.tutorialInfoArray[n - 1] = std::string("1");
+    if (nvQuilloryData) nvQuilloryData->set(kTutorial, json(state_.tutorialInfoArray));
+}
+
+void LocalRecord::saveIsDailyNum(const std::string& day) {
+    state_.isDailyNum = day;
+    if (nvQuilloryData) nvQuilloryData->set(kDaily, day);
+}
+
+void LocalRecord::nvQuilloryInitSaveData() {
+    state_.qlyGameIdInfoString.clear();
+    for (const Entry& e : kEntries) e.reset(state_);
+    RecordIO* io = nvQuilloryData;
+    if (!io) return;
+    for (const Entry& e : kEntries) io->set(e.key, e.stored(state_));
+    io->keyStore("");
+    io->flush();  // a failed write-out leaves the reset values in force for the run
+}
+
+}  // namespace framelo
