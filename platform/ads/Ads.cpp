@@ -1,6 +1,7 @@
 #include "platform/ads/Ads.hpp"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace fl::ads {
@@ -46,6 +47,13 @@ struct Core : std::enable_shared_from_this<Core> {
         if (loadsFail) return kNoFill;
         return -1;
     }
+
+    // Starts a load of the advert's unit; it ends `loadTurns` polls later.
+    template <class Ad>
+    void load(const std::shared_ptr<Ad>& ad);
+    // Puts a loaded advert on screen; false when it is not loaded or the screen is taken.
+    template <class Ad>
+    bool takeScreen(const std::shared_ptr<Ad>& ad, AdNetwork::FullScreen what);
 
     void drawBanner();
     void showFull(Panel panel);
@@ -178,23 +186,39 @@ Panel Core::rewardedPanel() {
     return p;
 }
 
+template <class Ad>
+void Core::load(const std::shared_ptr<Ad>& ad) {
+    if (ad->loading_) return;
+    ad->loading_ = true;
+    int error = loadError(ad->unit_);
+    later(ad, loadTurns, [error](Ad& a) {
+        a.loading_ = false;
+        if (error >= 0) {
+            call(a.listener_.error, error);
+            return;
+        }
+        a.loaded_ = true;
+        if constexpr (std::is_same_v<Ad, Banner>) {
+            if (auto c = a.core_.lock(); c && a.shown_) c->drawBanner();
+        }
+        call(a.listener_.loaded);
+    });
+}
+
+template <class Ad>
+bool Core::takeScreen(const std::shared_ptr<Ad>& ad, AdNetwork::FullScreen what) {
+    if (!ad->loaded_ || kind != AdNetwork::FullScreen::None) return false;
+    ad->loaded_ = false;
+    kind = what;
+    onScreen = ad;
+    later(ad, 1, [](Ad& a) { call(a.listener_.opened); });
+    return true;
+}
+
 // ---- Banner ----
 
 void Banner::load() {
-    auto core = core_.lock();
-    if (!core || loading_) return;
-    loading_ = true;
-    int error = core->loadError(unit_);
-    core->later(shared_from_this(), core->loadTurns, [error, c = core_](Banner& b) {
-        b.loading_ = false;
-        if (error >= 0) {
-            call(b.listener_.error, error);
-            return;
-        }
-        b.loaded_ = true;
-        if (auto core = c.lock(); core && b.shown_) core->drawBanner();
-        call(b.listener_.loaded);
-    });
+    if (auto core = core_.lock()) core->load(shared_from_this());
 }
 
 void Banner::show() {
@@ -214,28 +238,12 @@ void Banner::hide() {
 // ---- Interstitial ----
 
 void Interstitial::load() {
-    auto core = core_.lock();
-    if (!core || loading_) return;
-    loading_ = true;
-    int error = core->loadError(unit_);
-    core->later(shared_from_this(), core->loadTurns, [error](Interstitial& i) {
-        i.loading_ = false;
-        if (error >= 0) {
-            call(i.listener_.error, error);
-            return;
-        }
-        i.loaded_ = true;
-        call(i.listener_.loaded);
-    });
+    if (auto core = core_.lock()) core->load(shared_from_this());
 }
 
 void Interstitial::show() {
     auto core = core_.lock();
-    if (!core || !loaded_ || core->kind != AdNetwork::FullScreen::None) return;
-    loaded_ = false;
-    core->kind = AdNetwork::FullScreen::Interstitial;
-    core->onScreen = shared_from_this();
-    core->later(shared_from_this(), 1, [](Interstitial& i) { call(i.listener_.opened); });
+    if (!core || !core->takeScreen(shared_from_this(), AdNetwork::FullScreen::Interstitial)) return;
     Panel p = core->fullScreenPanel(kDark);
     p.text("테스트 전면 광고", {40, 320, 400, 60}, 30, kWhite, art::Align::Center, true);
     p.text("광고가 끝나면 닫기를 누르세요", {40, 390, 400, 40}, 18, Color::rgb(0xB8B8C8));
@@ -250,27 +258,13 @@ void RewardedVideo::load(const std::string& unitId) {
     auto core = core_.lock();
     if (!core || loading_) return;
     unit_ = unitId;
-    loading_ = true;
-    int error = core->loadError(unit_);
-    core->later(shared_from_this(), core->loadTurns, [error](RewardedVideo& v) {
-        v.loading_ = false;
-        if (error >= 0) {
-            call(v.listener_.error, error);
-            return;
-        }
-        v.loaded_ = true;
-        call(v.listener_.loaded);
-    });
+    core->load(shared_from_this());
 }
 
 void RewardedVideo::show() {
     auto core = core_.lock();
-    if (!core || !loaded_ || core->kind != AdNetwork::FullScreen::None) return;
-    loaded_ = false;
-    core->kind = AdNetwork::FullScreen::Rewarded;
-    core->onScreen = shared_from_this();
+    if (!core || !core->takeScreen(shared_from_this(), AdNetwork::FullScreen::Rewarded)) return;
     core->framesLeft = core->rewardFrames;
-    core->later(shared_from_this(), 1, [](RewardedVideo& v) { call(v.listener_.opened); });
     core->later(shared_from_this(), 2, [](RewardedVideo& v) {
         // Not for a video closed before it started.
         if (auto c = v.core_.lock(); c && c->onScreen.get() == &v) call(v.listener_.started);

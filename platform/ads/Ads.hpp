@@ -53,60 +53,47 @@ enum class BannerPlacement { TopCenter };
 
 struct Core;
 
-class Banner : public std::enable_shared_from_this<Banner> {
+// What every advert object has: its unit, its listener and its load state.
+template <class Self, class Listener>
+class Advert : public std::enable_shared_from_this<Self> {
 public:
-    void setListener(BannerListener listener) { listener_ = std::move(listener); }
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+    bool isLoaded() const { return loaded_; }
+    const std::string& unitId() const { return unit_; }
+
+protected:
+    friend class AdNetwork;
+    friend struct Core;
+    std::weak_ptr<Core> core_;
+    std::string unit_;
+    Listener listener_;
+    bool loaded_ = false;
+    bool loading_ = false;
+};
+
+class Banner : public Advert<Banner, BannerListener> {
+public:
     void load();
     void show();  // drawn once loaded, and from then on until hidden
     void hide();
-    bool isLoaded() const { return loaded_; }
     bool isShown() const { return shown_; }
     bool isVisible() const { return shown_ && loaded_; }
-    const std::string& unitId() const { return unit_; }
 
 private:
-    friend class AdNetwork;
     friend struct Core;
-    std::weak_ptr<Core> core_;
-    std::string unit_;
-    BannerListener listener_;
-    bool loaded_ = false;
-    bool loading_ = false;
     bool shown_ = false;
 };
 
-class Interstitial : public std::enable_shared_from_this<Interstitial> {
+class Interstitial : public Advert<Interstitial, InterstitialListener> {
 public:
-    void setListener(InterstitialListener listener) { listener_ = std::move(listener); }
     void load();
-    bool isLoaded() const { return loaded_; }
     void show();  // only a loaded one shows, once
-
-private:
-    friend class AdNetwork;
-    friend struct Core;
-    std::weak_ptr<Core> core_;
-    std::string unit_;
-    InterstitialListener listener_;
-    bool loaded_ = false;
-    bool loading_ = false;
 };
 
-class RewardedVideo : public std::enable_shared_from_this<RewardedVideo> {
+class RewardedVideo : public Advert<RewardedVideo, RewardedListener> {
 public:
-    void setListener(RewardedListener listener) { listener_ = std::move(listener); }
     void load(const std::string& unitId);
-    bool isLoaded() const { return loaded_; }
     void show();  // only a loaded one shows, once
-
-private:
-    friend class AdNetwork;
-    friend struct Core;
-    std::weak_ptr<Core> core_;
-    std::string unit_;
-    RewardedListener listener_;
-    bool loaded_ = false;
-    bool loading_ = false;
 };
 
 class AdNetwork {
