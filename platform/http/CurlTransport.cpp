@@ -27,6 +27,26 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+// Plain http only to this machine (the stand-in server); anything else must be https, so the
+// account key never crosses a network in the clear.
+bool allowedScheme(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return false;
+    bool ok = false;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        std::string s = scheme, h = host;
+        ok = s == "https" || (s == "http" && (h == "localhost" || h == "[::1]" || h.rfind("127.", 0) == 0));
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(u);
+    return ok;
+}
+
 void globalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -49,6 +69,7 @@ CurlTransport::~CurlTransport() {
 void CurlTransport::start(Outgoing request) {
     auto fail = [&](const char* why) { failed_.push_back(Finished{request.id, 0, {}, why}); };
     if (!multi_) return fail("network unavailable");
+    if (!allowedScheme(request.url)) return fail("only https addresses, or http on this machine");
 
     auto ex = std::make_unique<Exchange>();
     ex->id = request.id;

@@ -1,6 +1,7 @@
 #pragma once
 // The real network: libcurl's multi interface, advanced only from poll(), with no threads.
-// Certificates and host names are always checked; only http and https are spoken.
+// Certificates and host names are always checked; https is spoken, and plain http only to
+// this machine.
 
 #include <chrono>
 #include <memory>

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -133,6 +135,8 @@ TEST(HttpCurl, NoAnswerIsStatusZero) {
         {"refused", "http://127.0.0.1:" + std::to_string(closedPort()), "/Framelo/echo", 10s},
         {"timed out", server.base(), "/Framelo/slow", 200ms},
         {"not a web address", "gopher://127.0.0.1", "/Framelo/echo", 10s},
+        {"plain http off this machine", "http://192.0.2.1", "/Framelo/echo", 10s},
+        {"no address", "", "/Framelo/echo", 10s},
     };
     for (const Case& c : cases) {
         Client client = makeClient(c.base, c.total);
@@ -143,6 +147,50 @@ TEST(HttpCurl, NoAnswerIsStatusZero) {
         EXPECT_TRUE(o.ioError) << c.what;
         EXPECT_FALSE(o.complete) << c.what;
     }
+}
+
+// A certificate that nobody vouches for, made for this test alone.
+struct SelfSigned {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    SelfSigned() {
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                                   -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509_sign(cert, key, EVP_sha256());
+    }
+    ~SelfSigned() {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+    }
+};
+
+TEST(HttpCurl, UntrustedCertificateIsNoAnswer) {
+    SelfSigned id;
+    httplib::SSLServer server(id.cert, id.key);
+    bool reached = false;
+    server.Post("/Framelo/Chk_Key", [&](const httplib::Request&, httplib::Response& rs) {
+        reached = true;
+        rs.set_content("{}", "application/json");
+    });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+
+    Client client = makeClient("https://127.0.0.1:" + std::to_string(port));
+    Outcome o;
+    client.post("/Framelo/Chk_Key", {{"mk", "account-key"}}, record(o));
+    pollUntilDone(client, {&o});
+    server.stop();
+    thread.join();
+    EXPECT_EQ(o.status, 0);
+    EXPECT_TRUE(o.ioError);
+    EXPECT_FALSE(reached);  // the key never left on an unchecked connection
 }
 
 TEST(HttpCurl, ErrorStatusReachesTheStatusHandlerOnly) {
