@@ -41,12 +41,13 @@ void InProcessTransport::poll(std::vector<Finished>& done) {
             q.reply.status = failStatus_;
         } else {
             Reply r = handler_(seen.path, seen.form);
-            if (plan.fate == Fate::LoseReply) {
+            if (plan.fate == Fate::LoseReply || r.status == 0) {
                 q.reply.error = "connection lost";
             } else {
                 q.reply.status = r.status;
                 q.reply.body = std::move(r.body);
             }
+            q.plan.delayTurns += std::max(0, r.delayTurns);
         }
         queued_.push_back(std::move(q));
     }

@@ -3,6 +3,7 @@
 // function that answers {status, body}. Replies can be delayed by loop turns, held until
 // released (in any order), lost on the way there or back, or answered with a failure.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,18 +16,25 @@
 namespace fl::http {
 
 struct Reply {
-    int status = 200;
+    int status = 200;  // 0: nothing came back
     std::string body;
+    int delayTurns = 0;  // extra loop turns before the reply arrives
 };
 
 using Handler = std::function<Reply(const std::string& path, const FormMap& form)>;
 
-// Adapts any server core with `handle(path, form)` returning something with status and body.
+// Adapts any server core with `handle(path, form)` returning something with status and body
+// (and, if it has one, a `delay` in milliseconds, counted in frames of 30 a second).
 template <class Core>
 Handler serve(Core& core) {
     return [&core](const std::string& path, const FormMap& form) {
         auto r = core.handle(path, form);
-        return Reply{r.status, std::move(r.body)};
+        Reply out{r.status, std::move(r.body), 0};
+        if constexpr (requires { r.delay.count(); }) {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(r.delay).count();
+            out.delayTurns = static_cast<int>((ms * 30 + 999) / 1000);
+        }
+        return out;
     };
 }
 

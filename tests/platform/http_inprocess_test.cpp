@@ -2,6 +2,8 @@
 // and listeners removed while their reply is on the way.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,14 +174,25 @@ TEST(HttpServe, PlugsAServerCoreIn) {
         struct Out {
             int status;
             std::string body;
+            std::chrono::milliseconds delay;
         };
         Out handle(const std::string& path, const std::map<std::string, std::string>& form) {
-            return {201, path + ":" + form.at("mk")};
+            if (form.at("mk") == "lost") return {0, "", std::chrono::milliseconds(0)};
+            return {201, path + ":" + form.at("mk"), std::chrono::milliseconds(form.at("mk") == "slow" ? 100 : 0)};
         }
     } core;
     Client client("http://x", std::make_unique<InProcessTransport>(serve(core)));
-    std::string body;
-    client.post("Framelo/Chk_Key", {{"mk", "k&1"}}, Listener{{}, [&](const std::string& b) { body = b; }, {}});
+    std::vector<std::string> heard;
+    for (const char* key : {"slow", "k&1", "lost"})
+        client.post("Framelo/Chk_Key", {{"mk", key}},
+                    Listener{[&](int s) { heard.push_back(std::to_string(s)); },
+                             [&](const std::string& b) { heard.push_back(b); }, {}});
     client.poll();
-    EXPECT_EQ(body, "/Framelo/Chk_Key:k&1");
+    EXPECT_EQ(heard, (std::vector<std::string>{"201", "/Framelo/Chk_Key:k&1", "0"}));
+    heard.clear();
+    client.poll();
+    client.poll();  // 100 ms is three frames
+    EXPECT_TRUE(heard.empty());
+    client.poll();
+    EXPECT_EQ(heard, (std::vector<std::string>{"201", "/Framelo/Chk_Key:slow"}));
 }
