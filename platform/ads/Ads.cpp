@@ -29,6 +29,8 @@ struct Core : std::enable_shared_from_this<Core> {
     AdNetwork::FullScreen kind = AdNetwork::FullScreen::None;
     std::shared_ptr<void> onScreen;  // an advert on screen lives until it is closed
     int framesLeft = 0;
+    std::function<std::uint64_t()> frameClock;
+    std::uint64_t lastFrame = 0;
     int secondsShown = -1;
     Panel fullPanel;
 
@@ -325,8 +327,15 @@ std::shared_ptr<RewardedVideo> AdNetwork::createRewardedVideo() {
 
 void AdNetwork::poll() {
     Core& c = *core_;
-    if (c.kind == FullScreen::Rewarded && c.framesLeft > 0) {
-        if (--c.framesLeft == 0) {
+    std::uint64_t frames = 1;
+    if (c.frameClock) {
+        std::uint64_t now = c.frameClock();
+        frames = now > c.lastFrame ? now - c.lastFrame : 0;
+        c.lastFrame = now;
+    }
+    if (c.kind == FullScreen::Rewarded && c.framesLeft > 0 && frames > 0) {
+        c.framesLeft = static_cast<int>(std::max<std::int64_t>(0, c.framesLeft - static_cast<std::int64_t>(frames)));
+        if (c.framesLeft == 0) {
             c.later(std::static_pointer_cast<RewardedVideo>(c.onScreen), 1,
                     [](RewardedVideo& v) { call(v.listener_.reward, 1, std::string("reward")); });
         }
@@ -343,6 +352,11 @@ void AdNetwork::poll() {
     for (auto& p : c.pending) (--p.turns <= 0 ? due : rest).push_back(std::move(p));
     c.pending.swap(rest);
     for (auto& p : due) p.fire();
+}
+
+void AdNetwork::setFrameClock(std::function<std::uint64_t()> frames) {
+    core_->frameClock = std::move(frames);
+    core_->lastFrame = core_->frameClock ? core_->frameClock() : 0;
 }
 
 AdNetwork::FullScreen AdNetwork::fullScreen() const { return core_->kind; }

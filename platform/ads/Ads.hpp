@@ -2,8 +2,9 @@
 // A stand-in advertising network with the surface of a phone advert SDK: a smart banner at the
 // top centre, interstitials and rewarded videos. It draws plain placeholder adverts over the
 // app through an OverlayHost. Every callback arrives from poll(), never inside the call that
-// started the work; poll() runs once per frame, and the rewarded video counts frames.
+// started the work; poll() runs once per loop turn, and the rewarded video counts frames.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -117,7 +118,11 @@ public:
     std::shared_ptr<Interstitial> createInterstitial(const std::string& unitId);
     std::shared_ptr<RewardedVideo> createRewardedVideo();
 
-    // Delivers due callbacks and advances the rewarded video by one frame.
+    // Where the rewarded video reads the frame count (the stage's frame clock). Without one,
+    // every poll() is a frame.
+    void setFrameClock(std::function<std::uint64_t()> frames);
+
+    // Delivers due callbacks and moves the rewarded video on by the frames since the last poll.
     void poll();
 
     // What covers the screen: nothing, a banner's advert page, an interstitial or a video.

@@ -127,6 +127,22 @@ TEST_F(AdsTest, RewardedVideoCountsDownToItsReward) {
     EXPECT_FALSE(video->isLoaded());
 }
 
+TEST_F(AdsTest, VideoCountsFramesOfTheFrameClock) {
+    std::uint64_t frame = 100;
+    net->setFrameClock([&] { return frame; });
+    auto video = net->createRewardedVideo();
+    video->setListener(rewardedListener());
+    video->load("rewarded");
+    turns(2);
+    video->show();
+    EXPECT_EQ(turns(5), (Strings{"opened", "started"}));  // loop turns without frames
+    frame += 2;
+    EXPECT_EQ(turns(1), Strings{});
+    EXPECT_EQ(net->rewardFramesLeft(), 1);
+    frame += 5;
+    EXPECT_EQ(turns(1), Strings{"reward 1"});
+}
+
 TEST_F(AdsTest, VideoClosedEarlyGivesNoReward) {
     auto video = net->createRewardedVideo();
     video->setListener(rewardedListener());
