@@ -96,7 +96,7 @@ void PhotoLibrary::showDialog() {
     p.box(p.area, Color::rgb(0x000000, 0.5));
     p.box({40, 290, 400, 220}, Color::rgb(0xFFFFFF), 14);
     p.text("사진 접근 허용", {60, 312, 360, 34}, 24, Color::rgb(0x2E2A35), art::Align::Center, true);
-    p.text("프라멜로가 만든 그림을 사진첩에 저장하려고 합니다.", {60, 360, 360, 56}, 17, Color::rgb(0x55505E));
+    p.text("프라멜로가 만든 그림을 사진첩에 저장하려고 합니다.", {60, 352, 360, 56}, 17, Color::rgb(0x55505E));
     p.button("허용 안 함", {60, 436, 170, 52}, Color::rgb(0xE4E2EA), Color::rgb(0x2E2A35), [this] { answer(false); });
     p.button("허용", {250, 436, 170, 52}, Color::rgb(0x3D7BF7), Color::rgb(0xFFFFFF), [this] { answer(true); });
     host_->show(std::move(p));
