@@ -27,7 +27,12 @@ struct Core : std::enable_shared_from_this<Core> {
     std::weak_ptr<Banner> banner;  // the banner on screen, if any
 
     AdNetwork::FullScreen kind = AdNetwork::FullScreen::None;
-    std::shared_ptr<void> onScreen;  // an advert on screen lives until it is closed
+    const void* onScreen = nullptr;
+    // What closing the advert on screen, and following its link, report; both hold the advert,
+    // so it lives until it is closed even if the app has let it go.
+    std::function<void()> closeScreen;
+    std::function<void()> visitScreen;
+    std::function<void()> rewardScreen;  // a video on screen that has reached its reward
     int framesLeft = 0;
     std::function<std::uint64_t()> frameClock;
     std::uint64_t lastFrame = 0;
@@ -53,7 +58,7 @@ struct Core : std::enable_shared_from_this<Core> {
     // Starts a load of the advert's unit; it ends `loadTurns` polls later.
     template <class Ad>
     void load(const std::shared_ptr<Ad>& ad);
-    // Puts a loaded advert on screen; false when it is not loaded or the screen is taken.
+    // Puts an advert on screen; false when the screen is taken.
     template <class Ad>
     bool takeScreen(const std::shared_ptr<Ad>& ad, AdNetwork::FullScreen what);
 
@@ -126,10 +131,7 @@ Panel Core::fullScreenPanel(Color ground) const {
 
 bool Core::openBannerPage() {
     auto b = banner.lock();
-    if (!b || !b->isVisible() || kind != AdNetwork::FullScreen::None) return false;
-    kind = AdNetwork::FullScreen::BannerPage;
-    onScreen = b;
-    later(b, 1, [](Banner& x) { call(x.listener_.opened); });
+    if (!b || !b->isVisible() || !takeScreen(b, AdNetwork::FullScreen::BannerPage)) return false;
     Panel page = fullScreenPanel(kWhite);
     page.text("광고주 페이지", {40, 340, 400, 60}, 30, kInk, art::Align::Center, true);
     page.button("닫기", kCloseButton, kInk, kWhite, action(&Core::endFull));
@@ -138,39 +140,21 @@ bool Core::openBannerPage() {
 }
 
 bool Core::visit() {
-    if (kind == AdNetwork::FullScreen::Interstitial) {
-        later(std::static_pointer_cast<Interstitial>(onScreen), 1,
-              [](Interstitial& x) { call(x.listener_.leftApplication); });
-        return true;
-    }
-    if (kind == AdNetwork::FullScreen::Rewarded) {
-        later(std::static_pointer_cast<RewardedVideo>(onScreen), 1,
-              [](RewardedVideo& x) { call(x.listener_.leftApplication); });
-        return true;
-    }
-    return false;
+    if (!visitScreen) return false;
+    visitScreen();
+    return true;
 }
 
 bool Core::endFull() {
     if (kind == AdNetwork::FullScreen::None) return false;
     if (host) host->hide(AdNetwork::kFullScreenPanel);
-    std::shared_ptr<void> keep = std::move(onScreen);
-    switch (kind) {
-        case AdNetwork::FullScreen::BannerPage:
-            later(std::static_pointer_cast<Banner>(keep), 1, [](Banner& b) { call(b.listener_.closed); });
-            break;
-        case AdNetwork::FullScreen::Interstitial:
-            later(std::static_pointer_cast<Interstitial>(keep), 1, [](Interstitial& i) { call(i.listener_.closed); });
-            break;
-        case AdNetwork::FullScreen::Rewarded:
-            later(std::static_pointer_cast<RewardedVideo>(keep), 1, [](RewardedVideo& v) { call(v.listener_.closed); });
-            break;
-        case AdNetwork::FullScreen::None:
-            break;
-    }
-    // The advert lives until its closed callback has run, even if the app has let it go.
-    pending.push_back(Pending{1, [keep] {}});
+    auto close = std::move(closeScreen);
+    closeScreen = nullptr;
+    visitScreen = nullptr;
+    rewardScreen = nullptr;
     kind = AdNetwork::FullScreen::None;
+    onScreen = nullptr;
+    close();
     return true;
 }
 
@@ -209,11 +193,16 @@ void Core::load(const std::shared_ptr<Ad>& ad) {
 
 template <class Ad>
 bool Core::takeScreen(const std::shared_ptr<Ad>& ad, AdNetwork::FullScreen what) {
-    if (!ad->loaded_ || kind != AdNetwork::FullScreen::None) return false;
-    ad->loaded_ = false;
+    if (kind != AdNetwork::FullScreen::None) return false;
     kind = what;
-    onScreen = ad;
+    onScreen = ad.get();
     later(ad, 1, [](Ad& a) { call(a.listener_.opened); });
+    closeScreen = [this, ad] {
+        pending.push_back(Pending{1, [ad] { call(ad->listener_.closed); }});
+    };
+    if constexpr (requires { ad->listener_.leftApplication; }) {
+        visitScreen = [this, ad] { pending.push_back(Pending{1, [ad] { call(ad->listener_.leftApplication); }}); };
+    }
     return true;
 }
 
@@ -245,7 +234,8 @@ void Interstitial::load() {
 
 void Interstitial::show() {
     auto core = core_.lock();
-    if (!core || !core->takeScreen(shared_from_this(), AdNetwork::FullScreen::Interstitial)) return;
+    if (!core || !loaded_ || !core->takeScreen(shared_from_this(), AdNetwork::FullScreen::Interstitial)) return;
+    loaded_ = false;
     Panel p = core->fullScreenPanel(kDark);
     p.text("테스트 전면 광고", {40, 320, 400, 60}, 30, kWhite, art::Align::Center, true);
     p.text("광고가 끝나면 닫기를 누르세요", {40, 390, 400, 40}, 18, Color::rgb(0xB8B8C8));
@@ -265,11 +255,15 @@ void RewardedVideo::load(const std::string& unitId) {
 
 void RewardedVideo::show() {
     auto core = core_.lock();
-    if (!core || !core->takeScreen(shared_from_this(), AdNetwork::FullScreen::Rewarded)) return;
+    if (!core || !loaded_ || !core->takeScreen(shared_from_this(), AdNetwork::FullScreen::Rewarded)) return;
+    loaded_ = false;
     core->framesLeft = core->rewardFrames;
+    core->rewardScreen = [c = core.get(), self = shared_from_this()] {
+        c->pending.push_back(Core::Pending{1, [self] { call(self->listener_.reward, 1, std::string("reward")); }});
+    };
     core->later(shared_from_this(), 2, [](RewardedVideo& v) {
         // Not for a video closed before it started.
-        if (auto c = v.core_.lock(); c && c->onScreen.get() == &v) call(v.listener_.started);
+        if (auto c = v.core_.lock(); c && c->onScreen == &v) call(v.listener_.started);
     });
     core->secondsShown = (core->framesLeft + kFramesPerSecond - 1) / kFramesPerSecond;
     core->showFull(core->rewardedPanel());
@@ -335,10 +329,7 @@ void AdNetwork::poll() {
     }
     if (c.kind == FullScreen::Rewarded && c.framesLeft > 0 && frames > 0) {
         c.framesLeft = static_cast<int>(std::max<std::int64_t>(0, c.framesLeft - static_cast<std::int64_t>(frames)));
-        if (c.framesLeft == 0) {
-            c.later(std::static_pointer_cast<RewardedVideo>(c.onScreen), 1,
-                    [](RewardedVideo& v) { call(v.listener_.reward, 1, std::string("reward")); });
-        }
+        if (c.framesLeft == 0 && c.rewardScreen) c.rewardScreen();
         int seconds = (c.framesLeft + kFramesPerSecond - 1) / kFramesPerSecond;
         if (seconds != c.secondsShown || c.framesLeft == 0) {
             c.secondsShown = seconds;
