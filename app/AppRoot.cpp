@@ -38,6 +38,14 @@ AppRoot::AppRoot(AppServices services)
 
 AppRoot::~AppRoot() { services_.stage.setKeyHandler({}); }
 
+// One screen or overlay, named as its field so that it can be found by name.
+template <class T>
+std::shared_ptr<T> AppRoot::made(const char* name) {
+    auto clip = fl::create<T>(*this);
+    clip->setName(name);
+    return clip;
+}
+
 void AppRoot::stateInitSet() {
     stop();
 
@@ -54,17 +62,17 @@ void AppRoot::stateInitSet() {
     // The export clips are only ever captured, never shown.
     for (const auto& c : {mc_drawclip(), mc_myframelodrawclip(), mc_framelogallerydrawclip()}) c->setVisible(false);
 
-    gameendMC = fl::create<gameendclip>(*this);
-    messageMC = fl::create<messageclip>(*this);
-    introMC = fl::create<introclip>(*this);
-    tutoMC = fl::create<tutoclip>(*this);
-    menuMC1 = fl::create<menuclip1>(*this);
-    menuMC2 = fl::create<menuclip2>(*this);
-    menuMC3 = fl::create<menuclip3>(*this);
-    menuMC4 = fl::create<menuclip4>(*this);
-    menuMC5 = fl::create<menuclip5>(*this);
-    menuMC6 = fl::create<menuclip6>(*this);
-    menuMC7 = fl::create<menuclip7>(*this);
+    gameendMC = made<gameendclip>("gameendMC");
+    messageMC = made<messageclip>("messageMC");
+    introMC = made<introclip>("introMC");
+    tutoMC = made<tutoclip>("tutoMC");
+    menuMC1 = made<menuclip1>("menuMC1");
+    menuMC2 = made<menuclip2>("menuMC2");
+    menuMC3 = made<menuclip3>("menuMC3");
+    menuMC4 = made<menuclip4>("menuMC4");
+    menuMC5 = made<menuclip5>("menuMC5");
+    menuMC6 = made<menuclip6>("menuMC6");
+    menuMC7 = made<menuclip7>("menuMC7");
 
     savePermissionProc();
     _onAddedToStage();

@@ -8,8 +8,6 @@
 // in ScreenSwitch.cpp, overlays and small services in Overlays.cpp, sounds in Sounds.cpp, the
 // start-up requests in net/StartupRequests.cpp.
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +24,7 @@
 #include "platform/settings/Settings.hpp"
 
 namespace fl {
+class Clock;
 class Stage;
 namespace http { class Client; }
 namespace store { class Record; class ProtectedStorage; }
@@ -50,8 +49,6 @@ class menuclip6;
 class menuclip7;
 class LoadingClip;
 
-using WallClock = std::function<std::chrono::system_clock::time_point()>;
-
 // The platform services the app uses, handed in by whoever builds the root: the desktop
 // shell in the app, each test with its own (in-process transport, temporary folders, a
 // recording sound sink). All must outlive the root.
@@ -65,7 +62,7 @@ struct AppServices {
     fl::ads::AdNetwork& ads;
     fl::photos::PhotoLibrary& photos;
     fl::device::Device& device;
-    WallClock clock;
+    const fl::Clock& clock;  // wall time, for the names of exported pictures
 };
 
 namespace detail {
@@ -169,6 +166,9 @@ protected:
     virtual void menuMCEntry(int n);
 
 private:
+    template <class T>
+    std::shared_ptr<T> made(const char* name);
+
     AppServices services_;
     StoreRecordIO recordIO_;
 };

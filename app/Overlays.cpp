@@ -3,7 +3,7 @@
 #include "app/messageclip.hpp"
 #include "net/introclip.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/photos/Photos.hpp"
+#include "platform/photos/PhotoLibrary.hpp"
 #include "screens/tutoclip.hpp"
 
 namespace framelo {
@@ -60,16 +60,16 @@ void AppRoot::focus0() { services_.stage.focusRoot(); }
 
 void AppRoot::savePermissionProc() {
     using fl::photos::Authorization;
-    const Authorization status = services_.photos.authorizationStatus();
+    const Authorization status = services_.photos.status();
     if (status == Authorization::NotDetermined || status == Authorization::ShouldExplain)
-        services_.photos.requestAuthorization();
+        services_.photos.requestAccess();
 }
 
 int AppRoot::permissionCheck() {
-    return services_.photos.authorizationStatus() == fl::photos::Authorization::Authorized ? 1 : 0;
+    return services_.photos.status() == fl::photos::Authorization::Authorized ? 1 : 0;
 }
 
-void AppRoot::permissionProc() { services_.photos.requestAuthorization(); }
+void AppRoot::permissionProc() { services_.photos.requestAccess(); }
 
 void AppRoot::_onAddedToStage() {
     services_.stage.setKeyHandler([this](fl::KeyEvent& event) { _onKeyDown(event); });

@@ -71,6 +71,8 @@ ShellTest::ShellTest() {
     record = std::make_unique<fl::store::Record>(dir.string(), LocalRecord::recordName);
     keys = std::make_unique<fl::store::ProtectedStorage>(dir.string(), "account.key");
     ads = std::make_unique<fl::ads::AdNetwork>(settings, nullptr);
+    photos = std::make_unique<fl::photos::PhotoLibrary>(settings, nullptr);
+    headless.loop().addPump([this] { http->poll(); });
 }
 
 ShellTest::~ShellTest() {
@@ -80,28 +82,14 @@ ShellTest::~ShellTest() {
 }
 
 TracedRoot& ShellTest::start() {
-    AppServices services{settings, stage, *http, *record, *keys, sound, *ads, photos, device,
-                         [] { return std::chrono::system_clock::time_point{}; }};
+    AppServices services{settings, stage, *http, *record, *keys, sound, *ads, *photos, device, clock};
     root = fl::create<TracedRoot>(std::move(services));
     stage.root().addChild(root);
     return *root;
 }
 
-void ShellTest::pump(int turns) {
-    for (int i = 0; i < turns; ++i) {
-        http->poll();
-        stage.advanceFrame();
-    }
-}
-
 void ShellTest::runToMain(int turns) {
     for (int i = 0; i < turns && root->currentFrame() != 3; ++i) pump();
-}
-
-void ShellTest::tap(const fl::DisplayObject& target) {
-    const fl::Rect b = target.getBounds(&stage.root());
-    stage.pointerDown(b.x + b.w / 2, b.y + b.h / 2);
-    stage.pointerUp(b.x + b.w / 2, b.y + b.h / 2);
 }
 
 }  // namespace framelo::test

@@ -17,9 +17,11 @@
 #include "platform/art/Library.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/headless/Headless.hpp"
+#include "platform/loop/Clock.hpp"
 #include "platform/http/Client.hpp"
 #include "platform/http/InProcessTransport.hpp"
-#include "platform/photos/Photos.hpp"
+#include "platform/photos/PhotoLibrary.hpp"
 #include "platform/sound/Sounds.hpp"
 #include "platform/store/ProtectedStorage.hpp"
 #include "platform/store/Record.hpp"
@@ -66,26 +68,26 @@ protected:
 
     // Makes the root and puts it on the stage: the first two start-up stages run at once.
     TracedRoot& start();
-    // n loop turns: replies delivered, then one frame.
-    void pump(int turns = 1);
+    // n passes of the loop: replies delivered, then one frame.
+    void pump(int turns = 1) { headless.tick(turns); }
     // Until the root reaches "main" (at most `turns`).
     void runToMain(int turns = 60);
 
     const std::vector<fl::http::InProcessTransport::Seen>& sent() const { return transport->sent(); }
-    // Presses and releases on the centre of the object.
-    void tap(const fl::DisplayObject& target);
 
     std::filesystem::path dir;
     StartupServer server;
     fl::Settings settings;
-    fl::Stage stage;
+    fl::Headless headless;
+    fl::Stage& stage = headless.stage();
+    fl::ManualClock clock;
     fl::http::InProcessTransport* transport = nullptr;
     std::unique_ptr<fl::http::Client> http;
     std::unique_ptr<fl::store::Record> record;
     std::unique_ptr<fl::store::ProtectedStorage> keys;
     fl::sound::RecordingSounds sound;
     std::unique_ptr<fl::ads::AdNetwork> ads;
-    fl::photos::PhotoLibrary photos;
+    std::unique_ptr<fl::photos::PhotoLibrary> photos;
     fl::device::Device device{[](const std::vector<std::string>&) { return true; }};
     std::shared_ptr<TracedRoot> root;
 };

@@ -77,7 +77,7 @@ TEST_F(ShellOpsTest, CloseButtonOfEveryScreenGoesBackToTheMainMenu) {
     for (int n = 2; n <= 7; ++n) {
         root->menuProc(n);
         sound.clear();
-        tap(*root->menuMC(n)->object("btn_x"));
+        headless.tap("menuMC" + std::to_string(n) + ".btn_x");
         EXPECT_EQ(root->gameMenuNum, 1) << "screen " << n;
         EXPECT_EQ(sound.played(), std::vector<int>{5});
     }
@@ -138,6 +138,23 @@ TEST_F(ShellOpsTest, SoundsPlayOnlyWithTheSwitchOnAndForTheSevenNumbers) {
     root->gameEffectSound(2);
     root->gameEffectSound(2);
     EXPECT_EQ(sound.played(), (std::vector<int>{2, 2}));
+}
+
+TEST_F(ShellOpsTest, PhotoLibraryPermissionIsAskedOnlyWhereItCanStillBeAsked) {
+    using A = fl::photos::Authorization;
+    const struct {
+        A status;
+        bool asks;
+        int check;
+    } cases[] = {{A::NotDetermined, true, 0}, {A::ShouldExplain, true, 0}, {A::Denied, false, 0},
+                 {A::Restricted, false, 0},   {A::Unknown, false, 0},      {A::Authorized, false, 1}};
+    for (const auto& c : cases) {
+        photos->answer(false);  // whatever an earlier case left up
+        photos->setStatus(c.status);
+        root->savePermissionProc();
+        EXPECT_EQ(photos->dialogShown(), c.asks) << static_cast<int>(c.status);
+        EXPECT_EQ(root->permissionCheck(), c.check) << static_cast<int>(c.status);
+    }
 }
 
 TEST_F(ShellOpsTest, TheBackKeyNeverLeavesTheAppByItself) {
