@@ -33,8 +33,10 @@ int main() {
     }
 
     fl::Stage stage;
+    stage.setBackground(fl::art::Color::rgb(0xFFF6E5));
     fl::MainLoop loop(stage);
     fl::DesktopShell shell(stage, loop);
+    stage.setBackDefault([&shell] { shell.quit(); });
     std::string error;
     if (!shell.open(&error)) {
         std::fprintf(stderr, "framelo: no window: %s\n", error.c_str());
