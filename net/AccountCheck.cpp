@@ -28,9 +28,11 @@ void ServerClient::nvQuilloryMyKeyCheckCompleteHandler(const Request& request, c
         nvQuilloryDataLoad(root.myUid);
         if (root.isIntroMcNum == 1) {
             // An account reached from the sign-up popup: this phone starts afresh with its key,
-            // the one that this check sent.
-            root.nvQuilloryInitSaveData();
-            root.saveisQlyGameIdInfo(request.var("mk"));
+            // the one that this check sent. The retry notice only goes away.
+            if (!root.introMC->onRetryNotice()) {
+                root.nvQuilloryInitSaveData();
+                root.saveisQlyGameIdInfo(request.var("mk"));
+            }
             root.introMCClose();
         }
         return;

@@ -28,6 +28,7 @@ public:
     std::string referrerText;  // the referral number as typed
 
     bool onForm() const { return currentFrame() == kFormFrame && totalFrames() >= kFormFrame; }
+    bool onRetryNotice() const { return currentFrameLabel() == kRetryLabel; }
 
     // The key check did not find the typed account: say so under the code field, and let the
     // writer try again.

@@ -54,7 +54,7 @@ protected:
     }
     void typeInto(const std::string& path, const std::string& text) {
         headless.tap(path);
-        headless.type(text);
+        headless.typeText(text);
     }
     std::string fieldText(const std::string& name) const { return root->introMC->field(name)->text(); }
     bool noticeShown() const {

@@ -90,7 +90,7 @@ bool Phone::runUntil(const std::function<bool()>& done, std::chrono::millisecond
 void Phone::typeInto(const std::string& path, const std::string& text) {
     if (auto* f = headless.find(path)->asTextField()) f->setText("");
     headless.tap(path);
-    headless.type(text);
+    headless.typeText(text);
 }
 
 std::string Phone::popupText(const std::string& field) const { return root->introMC->field(field)->text(); }
