@@ -43,7 +43,6 @@ inline constexpr std::size_t kFamilyCount = 19;
 // One row of the family table.
 struct FamilyRow {
     Family family;
-    std::string_view operation;  // the operation that sends it, as callers know it
     std::string_view path;       // below the server's base address
     std::array<std::string_view, 11> vars;  // the form variables in the order they are sent
     std::size_t varCount;
@@ -52,7 +51,6 @@ struct FamilyRow {
 };
 
 const FamilyRow& familyRow(Family family);
-const std::array<FamilyRow, kFamilyCount>& familyTable();
 
 struct Request {
     Family family = Family::MyKeyCheck;
@@ -62,8 +60,6 @@ struct Request {
     const FamilyRow& row() const { return familyRow(family); }
     // The value sent under a variable; "" when it was not sent.
     const std::string& var(std::string_view name) const;
-    // The same read as a whole number; 0 when it is not one.
-    int number(std::string_view name) const;
 };
 
 // A request of the family with one value per variable, in the table's order. Values beyond
