@@ -21,6 +21,7 @@ struct Color {
 struct GradientStop {
     double offset = 0;
     Color color;
+    bool operator==(const GradientStop&) const = default;
 };
 
 struct Paint {
@@ -34,6 +35,7 @@ struct Paint {
     static Paint none() { return {}; }
     static Paint solid(Color c) { Paint p; p.kind = Kind::Solid; p.color = c; return p; }
     bool visible() const { return kind != Kind::None; }
+    bool operator==(const Paint&) const = default;
 };
 
 // One path command, in the coordinates of the symbol that holds it.
@@ -41,6 +43,7 @@ struct PathCmd {
     enum class Op { Move, Line, Curve, Close };
     Op op = Op::Move;
     double v[6] = {0, 0, 0, 0, 0, 0};  // Move/Line: x y; Curve: x1 y1 x2 y2 x y
+    bool operator==(const PathCmd&) const = default;
 };
 
 struct Shape {
@@ -49,6 +52,7 @@ struct Shape {
     Paint stroke;
     double lineWidth = 0;
     bool evenOdd = false;  // fill rule
+    bool operator==(const Shape&) const = default;
 };
 
 struct Transform {
@@ -68,6 +72,7 @@ struct TextStyle {
     Color color = Color::rgb(0x2E2A35);
     Align align = Align::Left;
     double lineSpacing = 0;  // extra pixels between lines
+    bool operator==(const TextStyle&) const = default;
 };
 
 // A text drawn in the art: never edited by code.
@@ -78,6 +83,7 @@ struct StaticText {
     bool wrap = true;
     Color outline = Color{0, 0, 0, 0};  // comic lettering: a thick ink outline
     double outlineWidth = 0;
+    bool operator==(const StaticText&) const = default;
 };
 
 // A text field the code reads and writes (display) or the writer types into (input).
@@ -91,6 +97,7 @@ struct TextFieldDef {
     bool multiline = false;
     int maxChars = 0;  // 0: no limit
     bool selectable = true;
+    bool operator==(const TextFieldDef&) const = default;
 };
 
 // Drawn content of a placement that is not an instance of another symbol.
@@ -98,11 +105,13 @@ struct Graphic {
     std::vector<Shape> shapes;
     std::vector<StaticText> texts;
     bool empty() const { return shapes.empty() && texts.empty(); }
+    bool operator==(const Graphic&) const = default;
 };
 
 struct Keyframe {
     int frame = 1;
     Transform transform;
+    bool operator==(const Keyframe&) const = default;
 };
 
 // A child that the art places over a span of frames. Moving between frames of one
@@ -119,6 +128,7 @@ struct Placement {
     TextFieldDef field;           // Field
     bool mouseEnabled = true;
     int depth = 0;  // order among the symbol's placements, bottom first
+    bool operator==(const Placement&) const = default;
 };
 
 struct Symbol {
@@ -134,6 +144,7 @@ struct Symbol {
         if (it == labels.end()) return std::nullopt;
         return it->second;
     }
+    bool operator==(const Symbol&) const = default;
 };
 
 }  // namespace fl::art
