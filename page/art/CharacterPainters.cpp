@@ -634,11 +634,10 @@ struct HairParts {
     std::vector<Path> shines;   // light strokes
 };
 
-HairParts frontHair(const std::string& style, int n) {
+HairParts frontHair(const std::string& style) {
     HairParts h;
     auto S = [&](const std::string& d) { h.shapes.push_back(onHead(d)); };
     auto L = [&](const std::string& d) { h.strands.push_back(onHead(d)); };
-    auto T = [&](const Path& p) { h.ties.push_back(p); };
     auto shineArc = [&]() { h.shines.push_back(onHead("M -34 -44 C -24 -52 -12 -55 -2 -55")); };
     if (style == "sidepart") {
         S("M -60 16 C -67 -20 -58 -52 -30 -61 C -8 -67 22 -66 42 -56 C 62 -44 67 -14 60 16 L 52 16 "
@@ -736,23 +735,16 @@ HairParts frontHair(const std::string& style, int n) {
           "C 2 -12 -8 -14 -10 -24 C -18 -12 -28 -14 -30 -22 C -36 -12 -44 -12 -46 -18 C -50 -8 -52 2 -52 14 Z");
         L("M -22 -36 C -18 -44 -10 -48 -4 -48 M 14 -40 C 20 -46 28 -46 32 -42");
     } else if (style == "odango") {
-        T(onHead("M 0 0"));  // (no tie; the buns carry their own bands)
-        h.ties.clear();
         S("M -58 -56 C -72 -72 -62 -98 -40 -98 C -20 -98 -14 -76 -22 -62 Z");
         S("M 58 -56 C 72 -72 62 -98 40 -98 C 20 -98 14 -76 22 -62 Z");
         S("M -61 14 C -67 -30 -50 -62 0 -62 C 50 -62 67 -30 61 14 L 53 14 C 53 -4 50 -12 46 -16 "
           "C 34 -14 26 -22 20 -18 C 10 -12 4 -24 -4 -18 C -12 -12 -22 -24 -30 -16 C -36 -12 -42 -16 -46 -16 "
           "C -50 -12 -53 -4 -53 14 Z");
         shineArc();
-    } else if (style == "cap") {
-        // Tucked away under a hat or helmet: only the sideburns and a strip of fringe show.
-        S("M -58 14 C -62 -4 -60 -20 -54 -30 L 54 -30 C 60 -20 62 -4 58 14 L 51 14 C 51 0 49 -10 44 -16 "
-          "C 26 -18 10 -14 0 -22 C -10 -14 -26 -18 -44 -16 C -49 -10 -51 0 -51 14 Z");
     } else {
         S("M -60 16 C -67 -20 -58 -52 -30 -61 C -8 -67 22 -66 42 -56 C 62 -44 67 -14 60 16 L 52 16 "
           "C 53 0 51 -10 47 -18 L -46 -18 C -51 -8 -53 2 -52 16 Z");
     }
-    (void)n;
     return h;
 }
 
@@ -797,8 +789,8 @@ HairParts backHair(const std::string& style) {
         T("M -24 -62 C -10 -56 10 -56 24 -62 L 22 -68 C 10 -63 -10 -63 -22 -68 Z");
     } else if (style == "lowtail") {
         S("M -58 0 C -64 -50 -30 -62 0 -62 C 30 -62 64 -50 58 0 C 54 20 -54 20 -58 0 Z");
-        S("M -40 20 C -66 40 -70 80 -56 120 C -44 100 -40 70 -26 40 Z");
-        T("M -44 16 C -36 10 -26 16 -28 26 C -32 32 -42 30 -44 16 Z");
+        S("M -36 22 C -54 44 -58 84 -50 126 C -40 106 -34 76 -22 46 Z");
+        T("M -40 18 C -32 12 -22 18 -24 28 C -28 34 -38 32 -40 18 Z");
     }
     return h;
 }
@@ -816,7 +808,7 @@ Graphic paintHairFront(const PaintRequest& req) {
     const Color tie = colorOf(look, "tie", house::coral);
     const std::string style = textOf(look, "style", "sidepart");
     Graphic g;
-    HairParts h = frontHair(style, itemNumber(req));
+    HairParts h = frontHair(style);
     if (style == "braids") {
         paintHairParts(g, h, c, tie);
         for (int side : {-1, 1}) braid(g, side * 54, sk::headY + 14, side * 58, sk::headY + 96, 15, c, tie);
