@@ -1,0 +1,116 @@
+// The HTTP front on loopback: form bodies in, JSON out, 404 and 405, a lost connection, a held reply.
+#include <future>
+
+#include <httplib.h>
+
+#include "localserver/HttpFront.hpp"
+#include "tests/localserver/Fixture.hpp"
+
+namespace framelo::localserver::test {
+namespace {
+
+class Http : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(front.start(0)); }
+
+  Server server{testOptions()};
+  HttpFront front{server};
+};
+
+httplib::Client clientFor(const HttpFront& f) {
+  httplib::Client c(HttpFront::kAddress, f.port());
+  c.set_connection_timeout(5, 0);
+  c.set_read_timeout(10, 0);
+  return c;
+}
+
+TEST_F(Http, SignUpAndLoadOverRealHttp) {
+  auto c = clientFor(front);
+  // "작가A" percent-encoded, as the app's transport sends it.
+  auto made = c.Post("/Framelo/Make_id", "un=%EC%9E%91%EA%B0%80A&fc=", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->status, 200);
+  EXPECT_EQ(made->get_header_value("Content-Type"), "application/json");
+  const std::string key = Json::parse(made->body).value("mykey", "");
+
+  auto checked = c.Post("/Framelo/Chk_Key", "mk=" + key, "application/x-www-form-urlencoded");
+  ASSERT_TRUE(checked);
+  const std::string uid = std::to_string(Json::parse(checked->body).value("uid", 0LL));
+
+  // A speech text escaped by the page writer ("%25", "%2C") travels encoded once more and is kept as it was.
+  const std::string save = "ud=" + uid + "&st=1&pg=1&di=&cf=0&cd=0&bn=0%2C0%2C0&pd=0&ed=0&it=0" +
+                           "&td=100%2525+%EB%A7%9E%EC%95%84%252C%2C10";
+  auto saved = c.Post("/Framelo/func_No4", save, "application/x-www-form-urlencoded");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(Json::parse(saved->body).value("result", ""), "ok");
+  c.Post("/Framelo/func_No13", "ud=" + uid + "&ms=1%2C0%2C0%2C0%2C0&fa=&ca=", "application/x-www-form-urlencoded");
+
+  httplib::Params params{{"ud", uid}};
+  auto loaded = c.Post("/Framelo/Load_Data", params);  // httplib encodes the form itself
+  ASSERT_TRUE(loaded);
+  const Json load = Json::parse(loaded->body);
+  EXPECT_EQ(load["info"][0]["qlyGameUserName"], "작가A");
+  EXPECT_EQ(load["data"]["slot1"][0]["TextData"], "100%25 맞아%2C,10");
+  EXPECT_EQ(load["data"]["slot1"][0]["BgNum"], "0,0,0");
+}
+
+TEST_F(Http, UnknownPathsAre404AndOnlyPostIsServed) {
+  auto c = clientFor(front);
+  auto unknown = c.Post("/Framelo/func_No3", "a=b", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->status, 404);
+  auto get = c.Get("/Framelo/Load_Data");
+  ASSERT_TRUE(get);
+  EXPECT_EQ(get->status, 405);
+  EXPECT_EQ(c.Get("/")->status, 404);
+  // Variables in the query string are not the form.
+  auto query = c.Post("/Framelo/Chk_Uname?un=x", "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(query);
+  EXPECT_EQ(Json::parse(query->body).value("message", ""), "NotInputParameter");
+}
+
+TEST_F(Http, ALostConnectionGivesTheClientNoReply) {
+  auto c = clientFor(front);
+  server.loseNext("/Framelo/Chk_Uname");
+  EXPECT_FALSE(c.Post("/Framelo/Chk_Uname", "un=x", "application/x-www-form-urlencoded"));
+  auto next = c.Post("/Framelo/Chk_Uname", "un=x", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(next);
+  EXPECT_EQ(Json::parse(next->body).value("result", ""), "ok");
+}
+
+TEST_F(Http, AHeldReplyArrivesWhenReleased) {
+  server.holdNext("/Framelo/Chk_Uname");
+  auto pending = std::async(std::launch::async, [this] {
+    auto c = clientFor(front);
+    auto r = c.Post("/Framelo/Chk_Uname", "un=x", "application/x-www-form-urlencoded");
+    return r ? r->body : std::string("no reply");
+  });
+  while (server.heldCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_EQ(pending.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  server.releaseHeld();
+  EXPECT_EQ(Json::parse(pending.get()).value("result", ""), "ok");
+}
+
+TEST(HttpStop, StopReleasesHeldRepliesFreesThePortAndAPortIsNeverShared) {
+  Server server(testOptions());
+  HttpFront front(server);
+  ASSERT_TRUE(front.start(0));
+  const int port = front.port();
+  EXPECT_GT(port, 0);
+  server.holdNext("/Framelo/Chk_Uname");
+  auto pending = std::async(std::launch::async, [port] {
+    httplib::Client c(HttpFront::kAddress, port);
+    return static_cast<bool>(c.Post("/Framelo/Chk_Uname", "un=x", "application/x-www-form-urlencoded"));
+  });
+  while (server.heldCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  front.stop();
+  pending.get();
+  HttpFront again(server);
+  EXPECT_TRUE(again.start(port));
+  // A second server on a port in use is refused rather than sharing it.
+  HttpFront rival(server);
+  EXPECT_FALSE(rival.start(port));
+}
+
+}  // namespace
+}  // namespace framelo::localserver::test
