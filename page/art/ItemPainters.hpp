@@ -1,0 +1,3 @@
+#pragma once
+
+namespace framelo { void registerCharacterPainters(); void registerScenePainters(); }

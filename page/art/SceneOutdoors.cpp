@@ -1,0 +1,699 @@
+// Outdoor and mood backgrounds: street, park, beach, sky, night city, forest, playground, comic
+// backdrops.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "page/art/SceneParts.hpp"
+
+namespace framelo::scene {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+const std::vector<Color>& brights() { return draw::itemPalette(); }
+Color bright(int n, const char* salt) { return cycle(brights(), n, salt); }
+
+void car(Canvas& c, double x, double y, double w, Color body, Time t) {
+    const double h = w * 0.32;
+    c.shaded(draw::rect(x - w / 2, y - h - 14, w, h, 12), lit(body, t), 0.14);
+    c.shaded(draw::polygon({{x - w * 0.3, y - h - 12}, {x - w * 0.2, y - h * 1.9}, {x + w * 0.22, y - h * 1.9}, {x + w * 0.34, y - h - 12}}),
+             lit(body, t), 0.1);
+    c.flat(draw::polygon({{x - w * 0.24, y - h - 14}, {x - w * 0.17, y - h * 1.75}, {x - w * 0.02, y - h * 1.75}, {x - w * 0.02, y - h - 14}}),
+           isDark(t) ? hex(0x3A4470) : hex(0xBFE6FA), 2.5);
+    c.flat(draw::polygon({{x + w * 0.03, y - h - 14}, {x + w * 0.03, y - h * 1.75}, {x + w * 0.19, y - h * 1.75}, {x + w * 0.28, y - h - 14}}),
+           isDark(t) ? hex(0x3A4470) : hex(0xBFE6FA), 2.5);
+    for (int s = -1; s <= 1; s += 2) {
+        c.flat(draw::circle(x + s * w * 0.3, y - 14, h * 0.42), hex(0x3E3A47));
+        c.flat(draw::circle(x + s * w * 0.3, y - 14, h * 0.18), hex(0xB9B4C0), 2);
+    }
+    c.flat(draw::rect(x + w / 2 - 14, y - h - 4, 12, 10, 3), isDark(t) ? hex(0xFFE07A) : hex(0xFFF6E5), 2);
+    if (isDark(t)) glow(c, x + w / 2 + 20, y - h + 2, 50, hex(0xFFE07A), 0.5);
+}
+
+void road(Canvas& c, double y, Time t, bool crossing) {
+    c.flat(draw::rect(-4, y, kPage + 8, 34), lit(hex(0xD9D4DE), t));
+    for (double x = 0; x < kPage; x += 40) c.line(x, y, x - 8, y + 34, lit(hex(0xC2BCC8), t), 2);
+    c.flat(draw::rect(-4, y + 34, kPage + 8, kPage - y), lit(hex(0x6B6675), t));
+    if (crossing) {
+        for (double x = 60; x < 420; x += 44) c.fill(draw::rect(x, y + 54, 26, kPage - y - 60), hex(0xFFFFFF, 0.85));
+    } else {
+        for (double x = 10; x < kPage; x += 90) c.fill(draw::rect(x, y + (kPage - y) * 0.6, 50, 8), hex(0xFFFFFF, 0.85));
+    }
+}
+
+void grass(Canvas& c, double y, Color top, Color bottom, std::uint32_t seed) {
+    c.vgradient(-4, y, kPage + 8, kPage - y + 4, top, bottom);
+    c.stroke(draw::line(-4, y, kPage + 4, y), ink(), kLine);
+    draw::Variation v(static_cast<int>(seed), "grass");
+    for (int i = 0; i < 14; ++i) {
+        const double gx = v.range(10, 470), gy = v.range(y + 20, 470);
+        c.stroke(draw::polyline({{gx - 6, gy - 8}, {gx, gy}, {gx + 6, gy - 10}}), draw::shade(top, 0.25), 2.5);
+    }
+}
+
+void flowers(Canvas& c, double y0, double y1, int count, std::uint32_t seed) {
+    draw::Variation v(static_cast<int>(seed), "flowers");
+    for (int i = 0; i < count; ++i) {
+        const double fx = v.range(10, 470), fy = v.range(y0, y1), r = v.range(5, 8);
+        const Color col = brights()[static_cast<std::size_t>(v.pick(10))];
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * kPi / 5;
+            c.fill(draw::circle(fx + std::cos(a) * r, fy + std::sin(a) * r, r * 0.7), col);
+        }
+        c.fill(draw::circle(fx, fy, r * 0.5), hex(0xFFE07A));
+    }
+}
+
+void pond(Canvas& c, double cx, double cy, double rx, double ry, Time t) {
+    c.flat(draw::ellipse(cx, cy, rx, ry), lit(hex(0x7FC8EE), t));
+    c.stroke(draw::polyline({{cx - rx * 0.5, cy - ry * 0.2}, {cx - rx * 0.2, cy - ry * 0.2}}), hex(0xFFFFFF, 0.7), 3);
+    c.stroke(draw::polyline({{cx + rx * 0.1, cy + ry * 0.3}, {cx + rx * 0.45, cy + ry * 0.3}}), hex(0xFFFFFF, 0.7), 3);
+}
+
+void waves(Canvas& c, double y0, double y1, Color sea, Time t) {
+    c.vgradient(-4, y0, kPage + 8, y1 - y0, lit(draw::shade(sea, 0.1), t), lit(draw::lighten(sea, 0.25), t));
+    for (double y = y0 + 18; y < y1 - 6; y += 22) {
+        const double off = std::fmod(y * 1.7, 60);
+        for (double x = -60 + off; x < kPage; x += 90) {
+            draw::PathBuilder p;
+            p.moveTo(x, y).quadTo(x + 12, y - 7, x + 24, y).quadTo(x + 36, y + 7, x + 48, y);
+            c.stroke(p.take(), hex(0xFFFFFF, 0.7), 2.5);
+        }
+    }
+    c.stroke(draw::line(-4, y0, kPage + 4, y0), ink(), kLine);
+}
+
+void palm(Canvas& c, double x, double y, double h, bool leftLean) {
+    const double s = leftLean ? -1 : 1;
+    const double topX = x + s * h * 0.18, topY = y - h;
+    draw::PathBuilder trunk;
+    trunk.moveTo(x - 10, y).quadTo(x + s * h * 0.02, y - h * 0.5, topX - 6, topY).lineTo(topX + 6, topY);
+    trunk.quadTo(x + s * h * 0.06 + 14, y - h * 0.5, x + 12, y).close();
+    c.shaded(trunk.take(), hex(0xB58655));
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi / 2 + (i - 2) * 0.62;
+        const double ex = topX + std::cos(a) * h * 0.42, ey = topY + std::sin(a) * h * 0.3 + h * 0.16;
+        draw::PathBuilder leaf;
+        leaf.moveTo(topX, topY).quadTo((topX + ex) / 2 + std::sin(a) * 20, (topY + ey) / 2 - 26, ex, ey);
+        leaf.quadTo((topX + ex) / 2, (topY + ey) / 2 + 4, topX, topY + 6).close();
+        c.shaded(leaf.take(), i % 2 ? hex(0x4FA85E) : hex(0x6CC070));
+    }
+    c.flat(draw::circle(topX - 6, topY + 10, 8), hex(0x8C6446), 2);
+    c.flat(draw::circle(topX + 8, topY + 12, 8), hex(0x8C6446), 2);
+}
+
+void umbrella(Canvas& c, double x, double y, double w, Color a, Color b) {
+    c.line(x, y, x + 8, y - w * 0.75, ink(), 5);
+    c.line(x, y, x + 8, y - w * 0.75, hex(0xFFFFFF), 2);
+    const double cx = x + 8, cy = y - w * 0.75;
+    for (int i = 0; i < 4; ++i) {
+        const double a0 = kPi + i * kPi / 4, a1 = a0 + kPi / 4;
+        c.flat(draw::polygon({{cx, cy - w * 0.05}, {cx + std::cos(a0) * w / 2, cy + std::sin(a0) * w * 0.3 + w * 0.08},
+                              {cx + std::cos(a1) * w / 2, cy + std::sin(a1) * w * 0.3 + w * 0.08}}),
+               i % 2 ? a : b);
+    }
+}
+
+void seagull(Canvas& c, double x, double y, double s) {
+    draw::PathBuilder p;
+    p.moveTo(x - s, y).quadTo(x - s / 2, y - s * 0.6, x, y).quadTo(x + s / 2, y - s * 0.6, x + s, y);
+    c.stroke(p.take(), ink(), 3);
+}
+
+void boat(Canvas& c, double x, double y, double w, Color sail) {
+    c.shaded(draw::polygon({{x - w / 2, y - 20}, {x + w / 2, y - 20}, {x + w * 0.36, y}, {x - w * 0.36, y}}), hex(0xFF6F61));
+    c.line(x, y - 20, x, y - w * 0.9, ink(), 3);
+    c.shaded(draw::polygon({{x + 4, y - w * 0.88}, {x + 4, y - 26}, {x + w * 0.42, y - 26}}), sail, 0.1);
+}
+
+void sandcastle(Canvas& c, double x, double y, double s) {
+    const Color sand = hex(0xF2CE8E);
+    c.shaded(draw::rect(x - s, y - s * 0.7, s * 2, s * 0.7), sand);
+    c.shaded(draw::rect(x - s * 0.45, y - s * 1.3, s * 0.9, s * 0.62), sand);
+    for (int i = 0; i < 3; ++i) c.flat(draw::rect(x - s * 0.45 + i * s * 0.36, y - s * 1.42, s * 0.18, s * 0.14), sand, 2);
+    c.line(x, y - s * 1.42, x, y - s * 1.9, ink(), 2);
+    c.flat(draw::polygon({{x, y - s * 1.9}, {x + s * 0.35, y - s * 1.78}, {x, y - s * 1.66}}), hex(0xFF6F61), 2);
+    c.flat(draw::rect(x - s * 0.12, y - s * 0.34, s * 0.24, s * 0.34, s * 0.1), draw::shade(sand, 0.3), 2);
+}
+
+void skyline(Canvas& c, double base, Color fill, std::uint32_t seed, bool windows, double minH, double maxH) {
+    draw::Variation v(static_cast<int>(seed), "skyline");
+    double x = -10;
+    while (x < kPage + 10) {
+        const double w = v.range(40, 80), h = v.range(minH, maxH);
+        c.flat(draw::rect(x, base - h, w, h + 4), fill, 2.5);
+        if (v.chance(0.3)) c.flat(draw::rect(x + w * 0.4, base - h - 24, 5, 24), fill, 2);
+        if (windows) {
+            for (double wy = base - h + 12; wy < base - 16; wy += 18)
+                for (double wx = x + 8; wx < x + w - 12; wx += 14)
+                    if (v.chance(0.45)) c.fill(draw::rect(wx, wy, 7, 9), v.chance(0.8) ? hex(0xFFE07A) : hex(0x9FE3F2));
+        }
+        x += w + v.range(-6, 4);
+    }
+}
+
+void neon(Canvas& c, double x, double y, double w, double h, Color col, const char* text) {
+    c.fill(draw::rect(x - 8, y - 8, w + 16, h + 16, 10), draw::withAlpha(col, 0.3));
+    c.flat(draw::rect(x, y, w, h, 8), hex(0x2E2A35));
+    c.stroke(draw::rect(x + 5, y + 5, w - 10, h - 10, 6), col, 3);
+    fl::art::house::TextPreset p = *fl::art::house::textPreset("button");
+    p.style.color = col;
+    p.style.size = std::min(h * 0.5, 24.0);
+    c.text(draw::centredText(text, x, y, w, h, p));
+}
+
+void slide(Canvas& c, double x, double y, double s, Color col) {
+    c.flat(draw::rect(x - s * 0.5, y - s * 1.2, 8, s * 1.2), hex(0x8C8294), 2);
+    c.flat(draw::rect(x - s * 0.1, y - s * 1.2, 8, s * 1.2), hex(0x8C8294), 2);
+    for (int i = 1; i < 5; ++i) c.line(x - s * 0.5 + 4, y - i * s * 0.24, x - s * 0.1 + 4, y - i * s * 0.24, hex(0x8C8294), 4);
+    c.shaded(draw::rect(x - s * 0.56, y - s * 1.26, s * 0.56, 14, 4), col);
+    draw::PathBuilder p;
+    p.moveTo(x, y - s * 1.26).quadTo(x + s * 0.3, y - s * 1.2, x + s * 0.6, y - s * 0.4).quadTo(x + s * 0.8, y - 10, x + s * 1.1, y - 10);
+    p.lineTo(x + s * 1.1, y + 6).quadTo(x + s * 0.7, y + 4, x + s * 0.46, y - s * 0.36).quadTo(x + s * 0.26, y - s * 1.04, x, y - s * 1.08).close();
+    c.shaded(p.take(), col);
+}
+
+void swings(Canvas& c, double x, double y, double w, Color seat) {
+    const double h = w * 0.9;
+    c.stroke(draw::polyline({{x - w / 2 - 20, y}, {x - w / 2, y - h}, {x - w / 2 + 20, y}}), hex(0xFF6F61), 8);
+    c.stroke(draw::polyline({{x + w / 2 - 20, y}, {x + w / 2, y - h}, {x + w / 2 + 20, y}}), hex(0xFF6F61), 8);
+    c.flat(draw::rect(x - w / 2 - 6, y - h - 6, w + 12, 12, 4), hex(0xFF6F61));
+    for (int i = 0; i < 2; ++i) {
+        const double sx = x - w * 0.22 + i * w * 0.44;
+        c.line(sx - 16, y - h + 4, sx - 16, y - h * 0.3, ink(), 2.5);
+        c.line(sx + 16, y - h + 4, sx + 16, y - h * 0.3, ink(), 2.5);
+        c.flat(draw::rect(sx - 22, y - h * 0.3, 44, 10, 3), seat);
+    }
+}
+
+void seesaw(Canvas& c, double x, double y, double w, Color col) {
+    c.flat(draw::polygon({{x - 18, y}, {x, y - 34}, {x + 18, y}}), hex(0x8C8294));
+    Transform t;
+    t.rotation = -10, t.x = x, t.y = y - 38;
+    c.flat(draw::transformed(draw::rect(-w / 2, -6, w, 12, 4), t), col);
+    c.flat(draw::transformed(draw::rect(-w / 2 + 10, -24, 8, 18), t), hex(0x5B5566), 2);
+    c.flat(draw::transformed(draw::rect(w / 2 - 18, -24, 8, 18), t), hex(0x5B5566), 2);
+}
+
+void sandbox(Canvas& c, double x, double y, double w) {
+    c.flat(draw::rect(x - w / 2, y - 30, w, 30, 4), hex(0xC98F5E));
+    c.flat(draw::rect(x - w / 2 + 10, y - 26, w - 20, 16, 3), hex(0xF2CE8E), 2);
+    c.flat(draw::polygon({{x - 20, y - 24}, {x, y - 50}, {x + 20, y - 24}}), hex(0xF2CE8E), 2);
+    c.flat(draw::rect(x + 30, y - 48, 22, 22, 4), hex(0x5AA9E6), 2);
+}
+
+void jungleGym(Canvas& c, double x, double y, double s, Color col) {
+    for (int i = 0; i <= 3; ++i) c.line(x - s + i * s * 2 / 3, y, x - s + i * s * 2 / 3, y - s * 1.1, col, 6);
+    for (int k = 1; k <= 3; ++k) c.line(x - s, y - k * s * 0.36, x + s, y - k * s * 0.36, col, 6);
+    c.stroke(draw::rect(x - s, y - s * 1.1, s * 2, s * 1.1), ink(), 2);
+}
+
+void springRider(Canvas& c, double x, double y, Color col) {
+    for (int i = 0; i < 5; ++i) c.stroke(draw::ellipse(x, y - 8 - i * 9, 12, 5), hex(0x8C8294), 3);
+    c.shaded(draw::blob(x, y - 72, 40, 24, 11, 6, 0.1), col);
+    c.flat(draw::circle(x + 34, y - 94, 18), col);
+    c.fill(draw::circle(x + 40, y - 98, 3), ink());
+    c.flat(draw::rect(x - 6, y - 110, 12, 20, 4), hex(0xFFC93C), 2);
+}
+
+// ---- comic backdrops ----
+
+void focusLines(Canvas& c, double cx, double cy, Color ground, Color lines, int count, std::uint32_t seed) {
+    c.fill(draw::rect(0, 0, kPage, kPage), ground);
+    draw::Variation v(static_cast<int>(seed), "focus");
+    for (int i = 0; i < count; ++i) {
+        const double a = i * 2 * kPi / count + v.range(-0.02, 0.02);
+        const double w = v.range(0.006, 0.02);
+        const double r0 = v.range(110, 170), r1 = 480;
+        c.fill(draw::polygon({{cx + std::cos(a) * r0, cy + std::sin(a) * r0},
+                              {cx + std::cos(a - w) * r1, cy + std::sin(a - w) * r1},
+                              {cx + std::cos(a + w) * r1, cy + std::sin(a + w) * r1}}),
+               lines);
+    }
+}
+
+void speedLines(Canvas& c, Color ground, Color lines, std::uint32_t seed) {
+    c.vgradient(0, 0, kPage, kPage, ground, draw::lighten(ground, 0.4));
+    draw::Variation v(static_cast<int>(seed), "speed");
+    for (int i = 0; i < 38; ++i) {
+        const double y = v.range(0, kPage), len = v.range(120, 380), x = v.range(-80, 480 - len * 0.4);
+        const double th = v.range(1.5, 5);
+        c.fill(draw::polygon({{x, y}, {x + len, y - th}, {x + len, y + th}}), lines);
+    }
+}
+
+void sparkleBackdrop(Canvas& c, int n) {
+    c.vgradient(0, 0, kPage, kPage, hex(0xFFD6E8), hex(0xFFF3F8));
+    draw::Variation v(n, "sparkle");
+    for (int i = 0; i < 16; ++i) {
+        const double r = v.range(18, 46);
+        c.fill(draw::circle(v.range(0, 480), v.range(0, 480), r), hex(0xFFFFFF, v.range(0.35, 0.7)));
+    }
+    for (int i = 0; i < 12; ++i) {
+        const double x = v.range(20, 460), y = v.range(20, 460), r = v.range(10, 24);
+        c.fill(draw::star(x, y, 4, r, r * 0.22), hex(0xFFFFFF));
+        c.stroke(draw::star(x, y, 4, r, r * 0.22), hex(0xF58FB4), 1.5);
+    }
+}
+
+void gloom(Canvas& c, int n) {
+    c.vgradient(0, 0, kPage, kPage, hex(0x3B2F5C), hex(0x8A7BB0));
+    draw::Variation v(n, "gloom");
+    for (double x = 4; x < kPage; x += v.range(8, 18)) {
+        const double len = v.range(180, 460);
+        c.line(x, 0, x, len, hex(0x1E1833, v.range(0.35, 0.7)), v.range(1.5, 3.5));
+    }
+}
+
+void shock(Canvas& c, int n) {
+    c.fill(draw::rect(0, 0, kPage, kPage), hex(0xFFE066));
+    draw::Variation v(n, "shock");
+    for (int k = 0; k < 3; ++k) {
+        std::vector<Point> pts;
+        const double y0 = 80 + k * 150;
+        for (int i = 0; i <= 12; ++i) pts.emplace_back(-10 + i * 42, y0 + (i % 2 ? -30 : 30) + v.range(-8, 8));
+        for (int i = 12; i >= 0; --i) pts.emplace_back(-10 + i * 42, y0 + (i % 2 ? -30 : 30) + 26);
+        c.flat(draw::polygon(pts), k == 1 ? hex(0x2E2A35) : hex(0xFF6F61));
+    }
+}
+
+void screenTone(Canvas& c, Color a, Color b, Color dot) {
+    c.vgradient(0, 0, kPage, kPage, a, b);
+    for (int row = 0; row < 24; ++row)
+        for (int col = 0; col < 24; ++col) {
+            const double r = 1.2 + row * 0.22;
+            c.fill(draw::circle(col * 20 + (row % 2) * 10 + 5, row * 20 + 10, r), dot);
+        }
+}
+
+void roses(Canvas& c, int n) {
+    c.vgradient(0, 0, kPage, kPage, hex(0xFFF0F3), hex(0xFFD0DC));
+    draw::Variation v(n, "roses");
+    for (int i = 0; i < 11; ++i) {
+        const double x = v.range(10, 470), y = v.range(10, 470), r = v.range(26, 46);
+        const Color col = v.chance(0.5) ? hex(0xF58FB4) : hex(0xFF9FB0);
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * kPi / 5 + v.range(0, 1);
+            c.fill(draw::ellipse(x + std::cos(a) * r * 0.9, y + std::sin(a) * r * 0.9, r * 0.3, r * 0.22), hex(0x7CC46A));
+        }
+        c.flat(draw::circle(x, y, r), col);
+        c.stroke(draw::circle(x + r * 0.06, y - r * 0.05, r * 0.62), draw::shade(col, 0.3), 3);
+        c.stroke(draw::circle(x + r * 0.1, y - r * 0.1, r * 0.3), draw::shade(col, 0.35), 3);
+    }
+}
+
+// ---- themes ----
+
+void street(Canvas& c, int n) {
+    const Time t = timeOf(n - 1);
+    sky(c, 0, 0, kPage, 330, t, true, n % 2 ? 0.2 : 0.8, 0.18);
+    if (!isDark(t)) cloud(c, 330 - (n % 3) * 90, 80, 110, white(), static_cast<std::uint32_t>(n));
+    draw::Variation v(n, "street");
+    double x = -20;
+    int i = 0;
+    while (x < kPage) {
+        const double w = v.range(110, 150);
+        const int kind = draw::cycleIndex(i + n, 3, "street-kind");
+        const double h = kind == 0 ? v.range(140, 180) : (kind == 1 ? v.range(190, 260) : v.range(150, 190));
+        building(c, x, 330, w, h, bright(i + n * 3, "wall"), bright(i + n, "roof"), t, kind, static_cast<std::uint32_t>(i * 7 + n));
+        x += w + v.range(-4, 8);
+        ++i;
+    }
+    road(c, 330, t, n % 3 == 1);
+    streetLamp(c, 60 + (n % 2) * 340, 364, 190, isDark(t) || t == Time::Evening);
+    if (n % 2 == 0) tree(c, 380 - (n % 4) * 80, 364, 150, lit(hex(0x6CC070), t), 0, static_cast<std::uint32_t>(n));
+    car(c, 140 + (n * 53) % 220, 446, 150, bright(n, "car"), t);
+}
+
+void park(Canvas& c, int n) {
+    const Time t = cycle(std::vector<Time>{Time::Day, Time::Evening, Time::Morning, Time::Day, Time::Night, Time::Day, Time::Evening}, n, "park");
+    const std::vector<Color> leaves = {hex(0x6CC070), hex(0xF4A3C0), hex(0xF29A4A), hex(0x5DB368), hex(0x6CC070), hex(0xE9C24A), hex(0x7CC46A)};
+    const Color leaf = lit(leaves[static_cast<std::size_t>((n - 1) % 7)], t);
+    sky(c, 0, 0, kPage, 300, t, true, 0.78, 0.22);
+    if (!isDark(t)) cloud(c, 150 + (n % 3) * 40, 90, 120, white(), static_cast<std::uint32_t>(n + 1));
+    bush(c, 80, 300, 200, lit(hex(0x8FCB8A), t), static_cast<std::uint32_t>(n));
+    bush(c, 400, 300, 220, lit(hex(0x8FCB8A), t), static_cast<std::uint32_t>(n + 2));
+    grass(c, 296, lit(hex(0x8FD17E), t), lit(hex(0x62B06A), t), static_cast<std::uint32_t>(n));
+    draw::PathBuilder path;
+    path.moveTo(200, 296).quadTo(150, 380, 60, kPage + 4).lineTo(300, kPage + 4).quadTo(290, 380, 260, 296).close();
+    c.flat(path.take(), lit(hex(0xE8D3A8), t));
+    tree(c, 60 + (n % 2) * 20, 340, 230, leaf, n % 3 == 2 ? 2 : 0, static_cast<std::uint32_t>(n));
+    tree(c, 420 - (n % 3) * 10, 330, 210, leaf, n % 3 == 1 ? 1 : 0, static_cast<std::uint32_t>(n + 5));
+    if (n % 3 == 0) pond(c, 380, 420, 80, 30, t);
+    else bench(c, 370, 410, 130, hex(0xC98F5E));
+    streetLamp(c, 170, 330, 170, isDark(t));
+    if (!isDark(t)) flowers(c, 330, 470, 9, static_cast<std::uint32_t>(n));
+}
+
+void beach(Canvas& c, int n) {
+    const Time t = cycle(std::vector<Time>{Time::Day, Time::Evening, Time::Day, Time::Morning, Time::Night, Time::Day, Time::Evening}, n, "beach");
+    sky(c, 0, 0, kPage, 250, t, true, n % 2 ? 0.25 : 0.72, 0.35);
+    if (!isDark(t)) {
+        cloud(c, 110 + (n % 3) * 120, 70, 90, white(), static_cast<std::uint32_t>(n));
+        seagull(c, 300 - (n % 4) * 40, 130, 14);
+        seagull(c, 340 - (n % 4) * 40, 112, 10);
+    }
+    waves(c, 250, 360, n % 2 ? hex(0x2F9FD6) : hex(0x3BB3C9), t);
+    if (n % 3 == 1) boat(c, 370, 300, 70, white());
+    draw::PathBuilder sand;
+    sand.moveTo(-4, 356).quadTo(120, 340, 240, 360).quadTo(360, 378, kPage + 4, 350).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
+    c.flat(sand.take(), lit(hex(0xF2D49B), t));
+    draw::PathBuilder foam;
+    foam.moveTo(-4, 356).quadTo(120, 340, 240, 360).quadTo(360, 378, kPage + 4, 350);
+    c.stroke(foam.take(), hex(0xFFFFFF, 0.9), 6);
+    const bool left = n % 2 == 0;
+    palm(c, left ? 70 : 410, 440, 250, !left);
+    if (n % 3 != 1) umbrella(c, left ? 330 : 150, 440, 150, bright(n, "umbrella"), white());
+    if (n % 2 == 1) sandcastle(c, left ? 200 : 260, 460, 40);
+    c.fill(draw::ellipse(left ? 260 : 230, 458, 60, 10), hex(0xE0B878, 0.6));
+}
+
+void skyOnly(Canvas& c, int n) {
+    switch ((n - 1) % 7) {
+        case 0: {
+            sky(c, 0, 0, kPage, kPage, Time::Day, true, 0.8, 0.2);
+            cloud(c, 120, 150, 170, white(), 1);
+            cloud(c, 340, 300, 200, white(), 2);
+            cloud(c, 100, 400, 140, white(), 3);
+            break;
+        }
+        case 1: {
+            sky(c, 0, 0, kPage, kPage, Time::Evening, true, 0.5, 0.72);
+            cloud(c, 120, 180, 150, hex(0xFFC9A8), 4);
+            cloud(c, 380, 120, 130, hex(0xF6B0B8), 5);
+            break;
+        }
+        case 2: sky(c, 0, 0, kPage, kPage, Time::Night, true, 0.7, 0.25); break;
+        case 3: {  // above a sea of clouds
+            c.vgradient(0, 0, kPage, kPage, hex(0x3F8FE0), hex(0xBFE6FA));
+            c.fill(draw::circle(380, 110, 60), hex(0xFFF3B0, 0.5));
+            c.flat(draw::circle(380, 110, 38), hex(0xFFD54A));
+            for (int i = 0; i < 7; ++i) cloud(c, -20 + i * 80, 400 - (i % 2) * 30, 150, white(), static_cast<std::uint32_t>(10 + i));
+            break;
+        }
+        case 4: {  // rainbow
+            sky(c, 0, 0, kPage, kPage, Time::Day, false);
+            const std::vector<Color> bands = {hex(0xFF6F61), hex(0xFF9F6B), hex(0xFFC93C), hex(0x5CC48C), hex(0x5AA9E6), hex(0xB48CDE)};
+            for (std::size_t i = 0; i < bands.size(); ++i) {
+                const double r = 280 - i * 22;
+                draw::PathBuilder arc;
+                arc.moveTo(240 - r, 480).arcTo(r, r, 0, false, true, 240 + r, 480);
+                c.stroke(arc.take(), bands[i], 22);
+            }
+            cloud(c, 60, 440, 160, white(), 21);
+            cloud(c, 420, 440, 160, white(), 22);
+            break;
+        }
+        case 5: {  // dawn
+            sky(c, 0, 0, kPage, kPage, Time::Morning, true, 0.3, 0.8);
+            cloud(c, 300, 200, 180, hex(0xFFFFFF), 31);
+            cloud(c, 110, 110, 110, hex(0xFFE9EC), 32);
+            break;
+        }
+        default: {  // stormless grey-blue, a plane's trail
+            c.vgradient(0, 0, kPage, kPage, hex(0x7FB7E6), hex(0xE6F4FB));
+            c.stroke(draw::line(-10, 380, 420, 90), hex(0xFFFFFF, 0.85), 10);
+            c.flat(draw::polygon({{420, 90}, {450, 70}, {458, 76}, {434, 98}}), white(), 2);
+            cloud(c, 130, 150, 140, white(), 41);
+            cloud(c, 360, 360, 160, white(), 42);
+        }
+    }
+}
+
+void nightCity(Canvas& c, int n) {
+    const std::vector<SkyLook> moods = {{hex(0x171C48), hex(0x4A3C8C)}, {hex(0x0F2A44), hex(0x2F6A8C)}, {hex(0x2A1440), hex(0x8C3C7A)},
+                                        {hex(0x14183A), hex(0x3C4A8C)}, {hex(0x10303A), hex(0x3C8C8C)}, {hex(0x201A3A), hex(0xC06A6A)},
+                                        {hex(0x0B0F2A), hex(0x2A2F6A)}};
+    const SkyLook s = moods[static_cast<std::size_t>((n - 1) % 7)];
+    c.vgradient(0, 0, kPage, kPage, s.top, s.bottom);
+    draw::Variation v(n, "night");
+    for (int i = 0; i < 40; ++i) c.fill(draw::circle(v.range(0, 480), v.range(0, 220), v.range(1, 2.2)), hex(0xFFFFFF, 0.8));
+    draw::PathBuilder m;
+    const double mx = n % 2 ? 100 : 370, my = 90, r = 34;
+    m.moveTo(mx, my - r).arcTo(r, r, 0, false, true, mx, my + r).arcTo(r * 1.3, r * 1.3, 0, false, false, mx, my - r);
+    c.fill(draw::circle(mx, my, 70), hex(0xFFF6C8, 0.15));
+    c.flat(m.close().take(), hex(0xFFF1A8));
+    skyline(c, 380, draw::mix(s.top, s.bottom, 0.55), static_cast<std::uint32_t>(n * 3), false, 120, 240);
+    skyline(c, 420, draw::mix(s.top, hex(0x000000), 0.2), static_cast<std::uint32_t>(n * 3 + 1), true, 80, 200);
+    const int kind = (n - 1) % 3;
+    if (kind == 0) {  // river with reflections
+        c.vgradient(-4, 420, kPage + 8, 64, draw::shade(s.bottom, 0.3), s.top);
+        for (int i = 0; i < 10; ++i) c.fill(draw::rect(v.range(0, 460), v.range(430, 470), v.range(20, 50), 4), hex(0xFFE07A, 0.55));
+        c.stroke(draw::line(-4, 420, kPage + 4, 420), ink(), 3);
+    } else if (kind == 1) {  // street with neon
+        c.flat(draw::rect(-4, 420, kPage + 8, 64), hex(0x2E2A35));
+        neon(c, 60, 300, 120, 48, hex(0xFF6FB0), "카페");
+        neon(c, 300, 330, 130, 44, hex(0x6FE0FF), "노래방");
+        for (double x = 20; x < kPage; x += 90) c.fill(draw::rect(x, 450, 50, 6), hex(0xFFFFFF, 0.6));
+    } else {  // a rooftop railing in front
+        c.flat(draw::rect(-4, 420, kPage + 8, 64), hex(0x3E3A47));
+        c.flat(draw::rect(-4, 380, kPage + 8, 8), hex(0x8C8294));
+        for (double x = 10; x < kPage; x += 30) c.line(x, 388, x, 420, hex(0x8C8294), 4);
+        c.flat(draw::rect(40, 330, 70, 90, 6), hex(0x5B5566));
+        c.fill(draw::ellipse(75, 330, 35, 8), hex(0x6B6675));
+        c.stroke(draw::ellipse(75, 330, 35, 8), ink(), 3);
+    }
+}
+
+void forest(Canvas& c, int n) {
+    const Time t = cycle(std::vector<Time>{Time::Day, Time::Morning, Time::Evening, Time::Day, Time::Night, Time::Day, Time::Evening}, n, "forest");
+    sky(c, 0, 0, kPage, 320, t, true, n % 2 ? 0.7 : 0.3, 0.2);
+    const std::vector<Color> hill = {hex(0x9BB8E0), hex(0xA7C4A0), hex(0xB4A7D6), hex(0x8FB0C8), hex(0x9DB89A), hex(0xC2B0D8), hex(0x8FA8C0)};
+    mountains(c, 290, 190, lit(hill[static_cast<std::size_t>((n - 1) % 7)], t), static_cast<std::uint32_t>(n), 3 + n % 2);
+    mountains(c, 330, 110, lit(hex(0x7CAE7A), t), static_cast<std::uint32_t>(n + 9), 4);
+    const int kind = (n - 1) % 3;
+    if (kind == 0) {  // a lake
+        c.vgradient(-4, 330, kPage + 8, 70, lit(hex(0x5DB8F0), t), lit(hex(0xA8DDF7), t));
+        c.stroke(draw::line(-4, 330, kPage + 4, 330), ink(), 3);
+        for (int i = 0; i < 4; ++i) c.line(60 + i * 110, 352 + (i % 2) * 16, 110 + i * 110, 352 + (i % 2) * 16, hex(0xFFFFFF, 0.7), 3);
+        grass(c, 396, lit(hex(0x7CC46A), t), lit(hex(0x4F9A58), t), static_cast<std::uint32_t>(n));
+    } else {
+        grass(c, 330, lit(hex(0x7CC46A), t), lit(hex(0x4F9A58), t), static_cast<std::uint32_t>(n));
+        if (kind == 1) {  // a trail
+            draw::PathBuilder p;
+            p.moveTo(230, 330).quadTo(300, 400, 200, kPage + 4).lineTo(340, kPage + 4).quadTo(380, 400, 260, 330).close();
+            c.flat(p.take(), lit(hex(0xC9A27A), t));
+        } else {  // a stream
+            draw::PathBuilder p;
+            p.moveTo(250, 330).quadTo(160, 400, 260, kPage + 4).lineTo(360, kPage + 4).quadTo(250, 400, 290, 330).close();
+            c.flat(p.take(), lit(hex(0x7FC8EE), t));
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double x = i < 2 ? 20 + i * 70 : 300 + (i - 2) * 70;
+        tree(c, x, 470 - (i % 2) * 30, 200 + (i % 3) * 30, lit(hex(0x3F8F5A), t), 1, static_cast<std::uint32_t>(i + n));
+    }
+    if (isDark(t)) {
+        draw::Variation v(n, "fireflies");
+        for (int i = 0; i < 12; ++i) glow(c, v.range(40, 440), v.range(300, 460), 10, hex(0xE8FF8A), 0.9);
+    }
+}
+
+void playground(Canvas& c, int n) {
+    const Time t = cycle(std::vector<Time>{Time::Day, Time::Evening, Time::Morning, Time::Day, Time::Evening, Time::Day, Time::Night}, n, "play");
+    sky(c, 0, 0, kPage, 300, t, true, n % 2 ? 0.85 : 0.15, 0.18);
+    if (!isDark(t)) cloud(c, 240, 80, 120, white(), static_cast<std::uint32_t>(n));
+    bush(c, 60, 290, 180, lit(hex(0x8FCB8A), t), static_cast<std::uint32_t>(n));
+    bush(c, 420, 290, 200, lit(hex(0x8FCB8A), t), static_cast<std::uint32_t>(n + 1));
+    fence(c, -10, kPage + 10, 300, 60, lit(hex(0xFFFFFF), t));
+    c.vgradient(-4, 300, kPage + 8, 184, lit(hex(0xEBC896), t), lit(hex(0xD9AE74), t));
+    c.stroke(draw::line(-4, 300, kPage + 4, 300), ink(), 3);
+    const Color a = bright(n, "play-a"), b = bright(n + 3, "play-b");
+    switch ((n - 1) % 7) {
+        case 0: slide(c, 120, 440, 150, a); swings(c, 360, 440, 160, b); break;
+        case 1: swings(c, 150, 430, 170, a); sandbox(c, 360, 450, 150); break;
+        case 2: jungleGym(c, 150, 440, 90, a); seesaw(c, 360, 450, 190, b); break;
+        case 3: seesaw(c, 130, 450, 180, a); slide(c, 300, 440, 130, b); break;
+        case 4: sandbox(c, 130, 450, 170); springRider(c, 250, 450, a); jungleGym(c, 380, 440, 70, b); break;
+        case 5: springRider(c, 110, 450, b); swings(c, 310, 440, 180, a); break;
+        default: slide(c, 100, 440, 140, a); seesaw(c, 350, 450, 170, b); streetLamp(c, 230, 330, 180, true);
+    }
+}
+
+void comic(Canvas& c, int n) {
+    switch ((n - 1) % 7) {
+        case 0: focusLines(c, 240, 240, white(), ink(), 110, static_cast<std::uint32_t>(n)); break;
+        case 1: speedLines(c, hex(0xCDEBFF), hex(0x2E2A35, 0.8), static_cast<std::uint32_t>(n)); break;
+        case 2: sparkleBackdrop(c, n); break;
+        case 3: gloom(c, n); break;
+        case 4: shock(c, n); break;
+        case 5: screenTone(c, hex(0xE6F4FB), hex(0xB9DDF2), hex(0x5AA9E6, 0.35)); break;
+        default: roses(c, n);
+    }
+}
+
+}  // namespace
+
+void streetScene(Canvas& c, int n) { street(c, n); }
+void parkScene(Canvas& c, int n) { park(c, n); }
+void beachScene(Canvas& c, int n) { beach(c, n); }
+void skyScene(Canvas& c, int n) { skyOnly(c, n); }
+void nightCityScene(Canvas& c, int n) { nightCity(c, n); }
+void forestScene(Canvas& c, int n) { forest(c, n); }
+void playgroundScene(Canvas& c, int n) { playground(c, n); }
+void comicScene(Canvas& c, int n) { comic(c, n); }
+
+// Full sets: school, beach, winter, birthday, space, fairy tale, Halloween, Christmas, café,
+// camping, concert, cherry blossoms.
+void fullSetScene(Canvas& c, int k) {
+    switch (k) {
+        case 1: {
+            schoolScene(c, 1);
+            c.flat(draw::rect(150, 10, 180, 34, 6), hex(0xFFC93C));
+            fl::art::house::TextPreset p = *fl::art::house::textPreset("button");
+            p.style.size = 20;
+            c.text(draw::centredText("즐거운 학교", 150, 10, 180, 34, p));
+            break;
+        }
+        case 2: {
+            beach(c, 1);
+            c.fill(draw::circle(80, 60, 90), hex(0xFFF3B0, 0.35));
+            break;
+        }
+        case 3: {  // snowy village
+            sky(c, 0, 0, kPage, 330, Time::Morning, true, 0.8, 0.2);
+            mountains(c, 260, 150, hex(0xD9E8F6), 3, 4);
+            for (int i = 0; i < 4; ++i)
+                building(c, -10 + i * 125, 340, 100, 120 + (i % 2) * 30, cycle(draw::itemPalette(), i, "winter"), hex(0xFFFFFF), Time::Morning, 0,
+                         static_cast<std::uint32_t>(i));
+            c.vgradient(-4, 336, kPage + 8, 148, hex(0xFFFFFF), hex(0xDDEBF7));
+            c.stroke(draw::line(-4, 336, kPage + 4, 336), ink(), 3);
+            tree(c, 420, 450, 170, hex(0x3F8F5A), 1, 4);
+            c.flat(draw::circle(120, 430, 34), white());
+            c.flat(draw::circle(120, 380, 24), white());
+            c.fill(draw::circle(112, 376, 3), ink());
+            c.fill(draw::circle(128, 376, 3), ink());
+            c.flat(draw::polygon({{120, 382}, {140, 386}, {120, 390}}), hex(0xFF9F6B), 2);
+            break;
+        }
+        case 4: {  // birthday party
+            homeScene(c, 2);
+            for (int r = 0; r < 2; ++r) {
+                draw::PathBuilder line;
+                line.moveTo(-4, 20 + r * 30).quadTo(240, 90 + r * 30, kPage + 4, 20 + r * 30);
+                c.stroke(line.take(), ink(), 2);
+                for (int i = 0; i < 9; ++i) {
+                    const double x = 20 + i * 55, y = 20 + r * 30 + 70 * (1 - std::pow((x - 240) / 244, 2)) * 0.5;
+                    c.flat(draw::polygon({{x - 14, y}, {x + 14, y}, {x, y + 26}}), cycle(draw::itemPalette(), i + r, "bunting"), 2);
+                }
+            }
+            c.shaded(draw::rect(330, 380, 100, 60, 8), hex(0xF58FB4));
+            c.flat(draw::rect(326, 372, 108, 16, 6), hex(0xFFFFFF));
+            for (int i = 0; i < 3; ++i) {
+                c.flat(draw::rect(350 + i * 25, 346, 8, 28), hex(0x5AA9E6), 2);
+                c.fill(draw::ellipse(354 + i * 25, 338, 5, 8), hex(0xFFC93C));
+            }
+            break;
+        }
+        case 5: {  // space
+            c.vgradient(0, 0, kPage, kPage, hex(0x0B0F2A), hex(0x2A1F5C));
+            draw::Variation v(5, "space");
+            for (int i = 0; i < 70; ++i) c.fill(draw::circle(v.range(0, 480), v.range(0, 480), v.range(0.8, 2.4)), hex(0xFFFFFF, v.range(0.5, 1)));
+            for (int i = 0; i < 6; ++i) starGlint(c, v.range(20, 460), v.range(20, 300), v.range(6, 10), hex(0xFFF4C2));
+            c.shaded(draw::circle(360, 130, 70), hex(0xFF9F6B), 0.2);
+            c.stroke(draw::ellipse(360, 130, 120, 26), hex(0xFFE07A), 6);
+            c.shaded(draw::circle(90, 90, 30), hex(0x4FC3C9), 0.2);
+            draw::PathBuilder ground;
+            ground.moveTo(-4, 380).quadTo(240, 330, kPage + 4, 380).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
+            c.flat(ground.take(), hex(0xB9B4C0));
+            for (int i = 0; i < 5; ++i) c.flat(draw::ellipse(60 + i * 95, 420 + (i % 2) * 30, 26, 9), hex(0x9E98A8), 2);
+            break;
+        }
+        case 6: {  // fairy-tale castle
+            sky(c, 0, 0, kPage, kPage, Time::Morning, false);
+            cloud(c, 90, 120, 120, white(), 61);
+            cloud(c, 400, 200, 110, hex(0xFFE9EC), 62);
+            const Color wall = hex(0xF6E7F6), roof = hex(0xB48CDE);
+            c.shaded(draw::rect(150, 200, 180, 180), wall, 0.1);
+            for (int i = 0; i < 3; ++i) {
+                const double x = 130 + i * 110, w = 50, top = i == 1 ? 120 : 170;
+                c.shaded(draw::rect(x, top, w, 380 - top), wall, 0.1);
+                c.shaded(draw::polygon({{x - 8, top}, {x + w / 2, top - 70}, {x + w + 8, top}}), roof, 0.12);
+                c.flat(draw::rect(x + 16, top + 30, 18, 26, 9), hex(0xFFE07A), 2.5);
+            }
+            door(c, 210, 300, 60, 80, hex(0xF58FB4));
+            grass(c, 378, hex(0xA7E08A), hex(0x7CC46A), 6);
+            flowers(c, 400, 470, 14, 6);
+            break;
+        }
+        case 7: {  // Halloween night
+            c.vgradient(0, 0, kPage, kPage, hex(0x1E1440), hex(0x6A3C8C));
+            c.fill(draw::circle(340, 120, 90), hex(0xFFE9A8, 0.2));
+            c.flat(draw::circle(340, 120, 62), hex(0xFFE07A));
+            draw::PathBuilder hill;
+            hill.moveTo(-4, 360).quadTo(200, 280, kPage + 4, 350).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
+            c.flat(hill.take(), hex(0x2E2A35));
+            c.flat(draw::polygon({{60, 330}, {60, 200}, {100, 150}, {140, 200}, {140, 330}}), hex(0x3E3450));
+            c.fill(draw::rect(84, 220, 30, 36, 3), hex(0xFFC93C));
+            for (int i = 0; i < 3; ++i) {
+                const double x = 180 + i * 110, y = 430 - (i % 2) * 20;
+                c.shaded(draw::ellipse(x, y, 40, 32), hex(0xFF8A2C), 0.15);
+                c.fill(draw::polygon({{x - 20, y - 8}, {x - 8, y - 8}, {x - 14, y - 18}}), hex(0xFFE07A));
+                c.fill(draw::polygon({{x + 8, y - 8}, {x + 20, y - 8}, {x + 14, y - 18}}), hex(0xFFE07A));
+                c.fill(draw::polygon({{x - 18, y + 6}, {x + 18, y + 6}, {x, y + 18}}), hex(0xFFE07A));
+                c.flat(draw::rect(x - 5, y - 44, 10, 14, 3), hex(0x5CC48C), 2);
+            }
+            break;
+        }
+        case 8: {  // Christmas room
+            homeScene(c, 6);
+            c.fill(draw::rect(0, 0, kPage, kPage), hex(0x1A1F45, 0.1));
+            const double x = 400, y = 440;
+            for (int i = 0; i < 3; ++i) {
+                const double by = y - 30 - i * 70, w = 80 - i * 18;
+                c.shaded(draw::polygon({{x - w, by}, {x, by - 100}, {x + w, by}}), hex(0x3F8F5A), 0.15);
+            }
+            c.flat(draw::rect(x - 12, y - 30, 24, 30), hex(0x8C6446));
+            c.flat(draw::star(x, y - 250, 5, 22, 10), hex(0xFFC93C));
+            for (int i = 0; i < 7; ++i) c.flat(draw::circle(x - 50 + (i * 37) % 100, y - 60 - i * 26, 7), cycle(draw::itemPalette(), i, "ball"), 2);
+            c.shaded(draw::rect(300, 420, 50, 40, 4), hex(0xFF6F61));
+            c.fill(draw::rect(320, 420, 10, 40), hex(0xFFC93C));
+            break;
+        }
+        case 9: shopScene(c, 1); break;
+        case 10: {  // camping
+            forest(c, 5);
+            c.shaded(draw::polygon({{110, 420}, {200, 290}, {290, 420}}), hex(0xFF9F6B), 0.15);
+            c.flat(draw::polygon({{180, 420}, {200, 340}, {220, 420}}), hex(0x3E3A47), 2.5);
+            for (int i = 0; i < 3; ++i) c.flat(draw::rect(330 + i * 8 - 20, 440 - i * 6, 50, 10, 4), hex(0x8C6446), 2);
+            c.flat(draw::blob(345, 410, 20, 30, 3, 5, 0.1), hex(0xFF9F6B));
+            c.fill(draw::blob(345, 418, 10, 16, 4, 5, 0.1), hex(0xFFE07A));
+            glow(c, 345, 410, 90, hex(0xFFB86A), 0.45);
+            break;
+        }
+        case 11: {  // concert stage
+            c.fill(draw::rect(0, 0, kPage, kPage), hex(0x1F1A33));
+            for (int i = 0; i < 4; ++i) {
+                const double x = 60 + i * 120;
+                const Color beam = cycle(draw::itemPalette(), i, "beam");
+                c.fill(draw::polygon({{x - 10, 0}, {x + 10, 0}, {x + 90 - i * 50, 380}, {x - 60 - i * 10, 380}}), draw::withAlpha(beam, 0.28));
+                c.flat(draw::rect(x - 16, -10, 32, 26, 4), hex(0x5B5566));
+            }
+            c.flat(draw::rect(-4, 360, kPage + 8, 40), hex(0x8C6446));
+            c.flat(draw::rect(-4, 398, kPage + 8, 86), hex(0x2E2A35));
+            draw::Variation v(11, "crowd");
+            for (int i = 0; i < 12; ++i) {
+                const double x = 20 + i * 40, y = 450 + v.range(-6, 6);
+                c.fill(draw::circle(x, y, 18), hex(0x14101F));
+                c.fill(draw::rect(x - 3, y - 60, 6, 36), hex(0x14101F));
+                c.fill(draw::circle(x, y - 64, 7), cycle(draw::itemPalette(), i, "stick"));
+            }
+            for (int i = 0; i < 8; ++i) starGlint(c, v.range(20, 460), v.range(20, 300), v.range(6, 12), hex(0xFFF4C2));
+            break;
+        }
+        default: {  // cherry blossoms
+            park(c, 2);
+            draw::Variation v(12, "petals");
+            for (int i = 0; i < 26; ++i) {
+                Transform tr;
+                tr.x = v.range(0, 480), tr.y = v.range(0, 480), tr.rotation = v.range(0, 180);
+                c.flat(draw::transformed(draw::ellipse(0, 0, 7, 4), tr), hex(0xFFC9DA), 1.5);
+            }
+        }
+    }
+}
+
+}  // namespace framelo::scene

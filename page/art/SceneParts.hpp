@@ -1,0 +1,60 @@
+#pragma once
+// The scene painters by kind, and the pieces the kinds share.
+
+#include <string>
+#include <vector>
+
+#include "page/art/SceneDraw.hpp"
+#include "platform/art/Library.hpp"
+
+namespace framelo::scene {
+
+using fl::art::PaintRequest;
+
+Graphic paintBackground(const PaintRequest& request);
+Graphic paintWeather(const PaintRequest& request);
+Graphic paintPet(const PaintRequest& request);
+Graphic paintEffect(const PaintRequest& request);
+Graphic paintBalloon(const PaintRequest& request);
+Graphic paintLettering(const PaintRequest& request);
+
+// A theme's picture n (from 1), 480 × 480 from the top-left corner.
+using Scene = void (*)(Canvas&, int n);
+void homeScene(Canvas& c, int n);
+void schoolScene(Canvas& c, int n);
+void shopScene(Canvas& c, int n);
+void kitchenScene(Canvas& c, int n);
+void officeScene(Canvas& c, int n);
+void stationScene(Canvas& c, int n);
+void hospitalScene(Canvas& c, int n);
+void streetScene(Canvas& c, int n);
+void parkScene(Canvas& c, int n);
+void beachScene(Canvas& c, int n);
+void skyScene(Canvas& c, int n);
+void nightCityScene(Canvas& c, int n);
+void forestScene(Canvas& c, int n);
+void playgroundScene(Canvas& c, int n);
+void comicScene(Canvas& c, int n);
+// The background of full set k (1 to 12).
+void fullSetScene(Canvas& c, int k);
+
+// A picture drawn the other way round, about the page's middle.
+void mirrorPage(Graphic& g);
+// Shapes and texts moved, scaled and turned (about the origin, then moved by t.x, t.y).
+void place(Graphic& g, const fl::art::Transform& t);
+
+// The animals, centred on the origin, about 130 pixels across. Accessories are set pieces'.
+enum class Animal {
+    Dog, Cat, Rabbit, Hamster, Parakeet, Goldfish, Piglet, Duckling, Turtle, Frog, Panda,
+    Crab, Penguin, Squirrel, Robot, Bluebird, Owl, Fox, Bear, Chick
+};
+struct Dress {
+    Color coat, patch, accent;
+    int hat = 0;  // 0 none; set pieces pick theirs
+};
+void animal(Canvas& c, Animal kind, const Dress& dress);
+
+// The full sets' themes, shared by their background, pet and effect.
+int fullSetNumber(int id);  // 1001..1012 or 10001001..10001012 to 1..12; 0 otherwise
+
+}  // namespace framelo::scene
