@@ -450,7 +450,7 @@ void stove(Canvas& c, double x, double y, double w, bool pot, Color potColour) {
 }
 
 void kitchenRoom(Canvas& c, int n, Time t) {
-    const bool flip = n % 2 == 0;
+    const bool flip = n == 4;
     const Color cab = pick(softColours(), n, "cab");
     wallStripes(c, 0, kFloor, lit(pick(wallColours(), n, "kit-wall"), t), 0);
     // splashback tiles
@@ -489,6 +489,53 @@ void diningKitchen(Canvas& c, int n, Time t) {
     c.flat(draw::rect(140, 316, 20, 22, 4), hex(0xEAF6FB), 2);
     chair(c, 40, 460, 80, lit(hex(0xB07A55), t), false);
     chair(c, 262, 460, 80, lit(hex(0xB07A55), t), true);
+}
+
+// A room with paper lattice doors, floor cushions and a low table.
+void hanokRoom(Canvas& c, int n, Time t) {
+    wallStripes(c, 0, kFloor, lit(hex(0xF3E6CC), t), 0);
+    c.flat(draw::rect(-4, -4, kPage + 8, 34), lit(hex(0x8C6446), t));
+    for (int d = 0; d < 2; ++d) {
+        const double x = 60 + d * 190;
+        c.flat(draw::rect(x, 60, 170, 270), lit(hex(0x9A6B4F), t));
+        c.fill(draw::rect(x + 10, 70, 150, 250), isDark(t) ? hex(0xFFE9B0) : lit(hex(0xFFFBF0), t));
+        for (int i = 1; i < 4; ++i) c.line(x + 10 + i * 37.5, 70, x + 10 + i * 37.5, 320, lit(hex(0x9A6B4F), t), 3);
+        for (int i = 1; i < 6; ++i) c.line(x + 10, 70 + i * 41.7, x + 160, 70 + i * 41.7, lit(hex(0x9A6B4F), t), 3);
+        c.stroke(draw::rect(x + 10, 70, 150, 250), ink(), 2);
+    }
+    floorBoards(c, kFloor, lit(hex(0xE0B874), t), true);
+    c.shaded(draw::rect(150, 386, 180, 22, 6), lit(hex(0x8C4A3A), t), 0.15);
+    c.flat(draw::rect(166, 406, 14, 30), lit(hex(0x6B3A2E), t));
+    c.flat(draw::rect(300, 406, 14, 30), lit(hex(0x6B3A2E), t));
+    c.flat(draw::ellipse(210, 384, 20, 6), white(), 2.5);
+    c.flat(draw::rect(250, 368, 26, 18, 6), hex(0x5CC48C), 2.5);
+    for (int s = -1; s <= 1; s += 2) c.shaded(draw::rect(240 + s * 150 - 44, 420, 88, 40, 12), lit(pick(softColours(), n + s, "cushion"), t));
+    if (isDark(t)) glow(c, 240, 200, 200, hex(0xFFE08A), 0.25);
+}
+
+void islandKitchen(Canvas& c, int n, Time t) {
+    room(c, pick(wallColours(), n, "island-wall"), hex(0xD9D4DE), 3, t, true);
+    const Color cab = lit(pick(softColours(), n + 3, "cab"), t);
+    cabinets(c, 20, 40, 180, 110, cab, 2);
+    window(c, 250, 50, 190, 110, t, hex(0xFFFFFF), false, hex(0));
+    cabinets(c, 20, 230, 440, 110, cab, 5);
+    c.flat(draw::rect(14, 218, 452, 14, 3), lit(hex(0xB9B4C0), t));
+    stove(c, 110, 218, 110, true, pick(softColours(), n, "pot"));
+    for (int i = 0; i < 3; ++i) {
+        const double x = 140 + i * 100;
+        c.line(x, 0, x, 170, ink(), 2);
+        c.flat(draw::ellipse(x, 186, 24, 16), lit(hex(0xFFC93C), t));
+        if (isDark(t)) glow(c, x, 196, 70, hex(0xFFE08A), 0.45);
+    }
+    c.shaded(draw::rect(80, 360, 320, 80, 6), lit(hex(0xF0F0F4), t), 0.1);
+    c.flat(draw::rect(70, 348, 340, 16, 4), lit(hex(0x8C6446), t));
+    c.flat(draw::ellipse(180, 346, 26, 8), hex(0xFFFFFF), 2);
+    for (int i = 0; i < 3; ++i) c.flat(draw::circle(290 + i * 18, 336, 9), pick(softColours(), i + 2, "fruit"), 2);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 130 + i * 110;
+        c.flat(draw::rect(x - 20, 430, 40, 10, 4), lit(hex(0x5B5566), t));
+        c.flat(draw::rect(x - 3, 440, 6, 40), lit(hex(0x5B5566), t), 2);
+    }
 }
 
 // ---- office ----
@@ -796,9 +843,164 @@ void pharmacy(Canvas& c, int n, Time t) {
     }
 }
 
+// ---- the full sets' rooms ----
+
+void garland(Canvas& c, double y, int flags, int seed) {
+    draw::PathBuilder line;
+    line.moveTo(-4, y).quadTo(240, y + 60, kPage + 4, y);
+    c.stroke(line.take(), ink(), 2);
+    for (int i = 0; i < flags; ++i) {
+        const double x = 20 + i * (440.0 / (flags - 1));
+        const double f = (x - 240) / 244, yy = y + 30 * (1 - f * f);
+        c.flat(draw::polygon({{x - 14, yy - 2}, {x + 14, yy - 2}, {x, yy + 26}}), cycle(draw::itemPalette(), i + seed, "garland"), 2);
+    }
+}
+
+void balloonBunch(Canvas& c, double x, double y, int seed) {
+    const double off[][2] = {{-26, -40}, {20, -56}, {0, -10}};
+    for (int i = 0; i < 3; ++i) c.line(x + off[i][0], y + off[i][1] + 30, x, y + 120, ink(), 2);
+    for (int i = 0; i < 3; ++i) {
+        const Color col = cycle(draw::itemPalette(), i + seed, "party");
+        c.shaded(draw::ellipse(x + off[i][0], y + off[i][1], 26, 32), col);
+        c.fill(draw::ellipse(x + off[i][0] - 9, y + off[i][1] - 12, 6, 9), hex(0xFFFFFF, 0.6));
+    }
+}
+
+void giftBox(Canvas& c, double x, double y, double s, Color box, Color ribbon) {
+    c.shaded(draw::rect(x - s / 2, y - s, s, s, 3), box);
+    c.fill(draw::rect(x - s * 0.1, y - s, s * 0.2, s), ribbon);
+    c.flat(draw::rect(x - s / 2 - 4, y - s - 10, s + 8, 14, 3), box);
+    c.fill(draw::rect(x - s * 0.1, y - s - 10, s * 0.2, 14), ribbon);
+    c.flat(draw::ellipse(x - 10, y - s - 16, 10, 6), ribbon, 2);
+    c.flat(draw::ellipse(x + 10, y - s - 16, 10, 6), ribbon, 2);
+}
+
+void schoolSet(Canvas& c) {
+    room(c, hex(0xDDEFE3), hex(0xC98F5E), 2, Time::Day);
+    garland(c, 6, 10, 0);
+    chalkboard(c, 90, 70, 300, 160, hex(0x2F6B4F), 3);
+    c.fill(draw::rect(100, 80, 280, 140), hex(0x2F6B4F));
+    fl::art::house::TextPreset p = *fl::art::house::textPreset("pen");
+    p.style.color = hex(0xFFFFFF);
+    p.style.size = 50;
+    p.outlineWidth = 0;
+    c.text(draw::centredText("즐거운 학교", 100, 96, 280, 70, p));
+    c.stroke(draw::star(140, 190, 5, 18, 8), hex(0xFFE08A), 3);
+    c.stroke(draw::star(340, 190, 5, 18, 8), hex(0xFFB3C4), 3);
+    c.line(180, 196, 300, 196, hex(0xFFFFFF, 0.7), 3);
+    window(c, 414, 80, 50, 150, Time::Day, hex(0xFFFFFF), false, hex(0));
+    clock(c, 46, 100, 26, hex(0x5AA9E6));
+    c.shaded(draw::rect(150, 300, 180, 90, 4), hex(0xB07A55), 0.12);
+    c.flat(draw::rect(140, 290, 200, 16, 4), hex(0xD9A872));
+    c.flat(draw::circle(300, 276, 14), hex(0xFF5A5A));
+    c.line(300, 262, 304, 254, ink(), 3);
+    books(c, 170, 290, 70, 36, 5);
+    plant(c, 40, 360, 80, hex(0xFFC93C), 2);
+    for (int i = 0; i < 2; ++i) desk(c, 90 + i * 300, 476, 130, hex(0xD9A872));
+}
+
+void birthdaySet(Canvas& c) {
+    room(c, hex(0xFFE4EC), hex(0xD9A872), 3, Time::Day);
+    garland(c, 10, 9, 2);
+    balloonBunch(c, 70, 150, 0);
+    balloonBunch(c, 410, 160, 3);
+    c.flat(draw::rect(130, 80, 220, 56, 10), hex(0xFFFFFF));
+    fl::art::house::TextPreset p = *fl::art::house::textPreset("lettering");
+    p.style.size = 44;
+    p.style.color = hex(0xFF6FB0);
+    p.outlineWidth = 3;
+    c.text(draw::centredText("생일 축하해!", 130, 80, 220, 56, p));
+    table(c, 240, 430, 260, 90, hex(0xFFFFFF));
+    c.fill(draw::rect(110, 326, 260, 20), hex(0xF58FB4, 0.8));
+    c.shaded(draw::rect(170, 254, 140, 70, 10), hex(0xFFF3F7));
+    c.fill(draw::rect(170, 270, 140, 12), hex(0xF58FB4));
+    c.shaded(draw::rect(190, 214, 100, 44, 10), hex(0xFFF3F7));
+    for (int i = 0; i < 4; ++i) {
+        const double x = 204 + i * 24;
+        c.flat(draw::rect(x - 4, 186, 8, 28, 2), cycle(draw::itemPalette(), i, "candle"), 2);
+        c.flat(draw::ellipse(x, 178, 5, 9), hex(0xFFC93C), 2);
+    }
+    giftBox(c, 90, 470, 60, hex(0x5AA9E6), hex(0xFFC93C));
+    giftBox(c, 400, 470, 70, hex(0x5CC48C), hex(0xFF6F61));
+}
+
+void christmasSet(Canvas& c) {
+    const Time t = Time::Night;
+    wallStripes(c, 0, kFloor, lit(hex(0xE6F0DC), Time::Evening), 1);
+    floorBoards(c, kFloor, lit(hex(0xB07A55), Time::Evening), false);
+    window(c, 40, 60, 130, 130, t, hex(0xFFFFFF), true, hex(0xD94A4A));
+    for (int i = 0; i < 12; ++i) c.fill(draw::circle(50 + (i * 37) % 110, 70 + (i * 53) % 110, 3), white());
+    // a fireplace
+    c.shaded(draw::rect(200, 170, 170, 170, 4), hex(0xC9664A), 0.1);
+    for (int r = 0; r < 6; ++r)
+        for (int k = 0; k < 4; ++k) c.stroke(draw::rect(200 + k * 42.5 + (r % 2) * 21, 190 + r * 25, 42, 25), hex(0xA8503A), 1.5);
+    c.flat(draw::rect(188, 160, 194, 20, 3), hex(0xFFF6E5));
+    c.flat(draw::rect(236, 240, 98, 100, 40), hex(0x2E2A35));
+    c.fill(draw::blob(285, 312, 34, 26, 9, 6, 0.2), hex(0xFF8A3C));
+    c.fill(draw::blob(285, 318, 18, 16, 10, 5, 0.2), hex(0xFFE066));
+    glow(c, 285, 300, 120, hex(0xFFB86A), 0.35);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 224 + i * 60;
+        c.line(x, 168, x, 184, ink(), 2);
+        c.shaded(draw::polygon({{x - 12, 184}, {x + 12, 184}, {x + 12, 214}, {x + 22, 226}, {x + 10, 236}, {x - 12, 222}}), i % 2 ? hex(0x3F8F5A) : hex(0xD94A4A));
+        c.fill(draw::rect(x - 13, 182, 26, 8), white());
+    }
+    // the tree
+    const double x = 410, y = 440;
+    for (int i = 0; i < 3; ++i) {
+        const double by = y - 30 - i * 66, w = 72 - i * 16;
+        c.shaded(draw::polygon({{x - w, by}, {x, by - 96}, {x + w, by}}), hex(0x3F8F5A), 0.15);
+    }
+    c.flat(draw::rect(x - 12, y - 30, 24, 30), hex(0x8C6446));
+    c.flat(draw::star(x, y - 232, 5, 20, 9), hex(0xFFC93C));
+    for (int i = 0; i < 8; ++i) c.flat(draw::circle(x - 48 + (i * 37) % 96, y - 56 - i * 22, 7), cycle(draw::itemPalette(), i, "ball"), 2);
+    giftBox(c, 120, 460, 56, hex(0xD94A4A), hex(0xFFC93C));
+    giftBox(c, 320, 470, 50, hex(0x5AA9E6), hex(0xFFFFFF));
+}
+
+void dessertCafe(Canvas& c) {
+    room(c, hex(0xFFEFE8), hex(0xC98F5E), 1, Time::Day);
+    garland(c, 6, 8, 5);
+    window(c, 40, 70, 150, 120, Time::Day, hex(0xF58FB4), true, hex(0xFFFFFF));
+    c.flat(draw::rect(250, 60, 200, 50, 10), hex(0x8C6446));
+    fl::art::house::TextPreset p = *fl::art::house::textPreset("pen");
+    p.style.size = 38;
+    p.style.color = hex(0xFFF6E5);
+    p.outlineWidth = 0;
+    c.text(draw::centredText("달콤 카페", 250, 60, 200, 50, p));
+    counter(c, 240, 200, 220, 140, hex(0xFFFFFF), hex(0xF58FB4));
+    c.flat(draw::rect(252, 150, 196, 50, 6), hex(0xEAF6FB, 0.85));
+    const std::vector<Color> cakes = {hex(0xF58FB4), hex(0xFFF2A8), hex(0x8C6446), hex(0x9BE3B0)};
+    for (int i = 0; i < 4; ++i) {
+        const double x = 276 + i * 48;
+        c.shaded(draw::rect(x - 16, 170, 32, 26, 4), cakes[static_cast<std::size_t>(i)]);
+        c.flat(draw::circle(x, 166, 6), hex(0xFF3B3B), 2);
+    }
+    table(c, 130, 440, 150, 90, hex(0xFFFFFF));
+    cup(c, 100, 338, 24, hex(0xF58FB4));
+    c.flat(draw::ellipse(160, 340, 26, 7), white(), 2);
+    c.shaded(draw::rect(146, 318, 28, 20, 4), hex(0xFFF2A8));
+    chair(c, 30, 470, 90, hex(0xF58FB4), false);
+    chair(c, 232, 470, 90, hex(0xF58FB4), true);
+    plant(c, 450, 470, 90, hex(0xFFFFFF), 2);
+}
+
 }  // namespace
 
+void fullSetIndoor(Canvas& c, int k) {
+    switch (k) {
+        case 1: schoolSet(c); break;
+        case 4: birthdaySet(c); break;
+        case 8: christmasSet(c); break;
+        default: dessertCafe(c);
+    }
+}
+
 void homeScene(Canvas& c, int n) {
+    if (n == 17) {
+        hanokRoom(c, n, Time::Evening);
+        return;
+    }
     const int type = (n - 1) % 4, round = (n - 1) / 4;
     const Time t = timeOf(round + type);
     switch (type) {
@@ -841,8 +1043,12 @@ void shopScene(Canvas& c, int n) {
 
 void kitchenScene(Canvas& c, int n) {
     const Time t = timeOf(n - 1);
-    if (n % 3 == 0) diningKitchen(c, n, t);
-    else kitchenRoom(c, n, t);
+    switch (n % 3) {
+        case 0: diningKitchen(c, n, t); break;
+        case 1: kitchenRoom(c, n, t); break;
+        default: islandKitchen(c, n, t);
+    }
+    if (n > 3 && n % 3 != 1) mirrorPage(c.graphic());
 }
 
 void officeScene(Canvas& c, int n) {

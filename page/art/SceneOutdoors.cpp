@@ -284,24 +284,22 @@ void screenTone(Canvas& c, Color a, Color b, Color dot) {
     c.vgradient(0, 0, kPage, kPage, a, b);
     for (int row = 0; row < 24; ++row)
         for (int col = 0; col < 24; ++col) {
-            const double r = 1.2 + row * 0.22;
+            const double r = 1.5 + row * 0.3;
             c.fill(draw::circle(col * 20 + (row % 2) * 10 + 5, row * 20 + 10, r), dot);
         }
 }
 
-void roses(Canvas& c, int n) {
-    c.vgradient(0, 0, kPage, kPage, hex(0xFFF0F3), hex(0xFFD0DC));
-    draw::Variation v(n, "roses");
-    for (int i = 0; i < 11; ++i) {
-        const double x = v.range(10, 470), y = v.range(10, 470), r = v.range(26, 46);
-        const Color col = v.chance(0.5) ? hex(0xF58FB4) : hex(0xFF9FB0);
-        for (int k = 0; k < 5; ++k) {
-            const double a = k * 2 * kPi / 5 + v.range(0, 1);
-            c.fill(draw::ellipse(x + std::cos(a) * r * 0.9, y + std::sin(a) * r * 0.9, r * 0.3, r * 0.22), hex(0x7CC46A));
-        }
-        c.flat(draw::circle(x, y, r), col);
-        c.stroke(draw::circle(x + r * 0.06, y - r * 0.05, r * 0.62), draw::shade(col, 0.3), 3);
-        c.stroke(draw::circle(x + r * 0.1, y - r * 0.1, r * 0.3), draw::shade(col, 0.35), 3);
+void heartsBackdrop(Canvas& c, int n) {
+    c.vgradient(0, 0, kPage, kPage, hex(0xFFE0EA), hex(0xFFB8CC));
+    draw::Variation v(n, "hearts");
+    for (int i = 0; i < 18; ++i) {
+        const double x = v.range(0, 480), y = v.range(0, 480), s = v.range(14, 40);
+        draw::PathBuilder p;
+        p.moveTo(x, y + s).curveTo(x - s * 1.5, y - s * 0.1, x - s * 0.9, y - s * 1.25, x, y - s * 0.45);
+        p.curveTo(x + s * 0.9, y - s * 1.25, x + s * 1.5, y - s * 0.1, x, y + s);
+        const Path heart = p.close().take();
+        if (v.chance(0.5)) c.fill(heart, hex(0xFFFFFF, 0.6));
+        else c.flat(heart, v.chance(0.5) ? hex(0xFF8FB0) : hex(0xFF6F91), 2.5);
     }
 }
 
@@ -330,7 +328,7 @@ void street(Canvas& c, int n) {
 
 void park(Canvas& c, int n) {
     const Time t = cycle(std::vector<Time>{Time::Day, Time::Evening, Time::Morning, Time::Day, Time::Night, Time::Day, Time::Evening}, n, "park");
-    const std::vector<Color> leaves = {hex(0x6CC070), hex(0xF4A3C0), hex(0xF29A4A), hex(0x5DB368), hex(0x6CC070), hex(0xE9C24A), hex(0x7CC46A)};
+    const std::vector<Color> leaves = {hex(0x6CC070), hex(0xF4A3C0), hex(0xF29A4A), hex(0x4FA85E), hex(0x6CC070), hex(0xE9C24A), hex(0xE0604A)};
     const Color leaf = lit(leaves[static_cast<std::size_t>((n - 1) % 7)], t);
     sky(c, 0, 0, kPage, 300, t, true, 0.78, 0.22);
     if (!isDark(t)) cloud(c, 150 + (n % 3) * 40, 90, 120, white(), static_cast<std::uint32_t>(n + 1));
@@ -346,6 +344,7 @@ void park(Canvas& c, int n) {
     else bench(c, 370, 410, 130, hex(0xC98F5E));
     streetLamp(c, 170, 330, 170, isDark(t));
     if (!isDark(t)) flowers(c, 330, 470, 9, static_cast<std::uint32_t>(n));
+    if (n % 2 == 0) mirrorPage(c.graphic());
 }
 
 void beach(Canvas& c, int n) {
@@ -458,37 +457,105 @@ void nightCity(Canvas& c, int n) {
     }
 }
 
-void forest(Canvas& c, int n) {
-    const Time t = cycle(std::vector<Time>{Time::Day, Time::Morning, Time::Evening, Time::Day, Time::Night, Time::Day, Time::Evening}, n, "forest");
-    sky(c, 0, 0, kPage, 320, t, true, n % 2 ? 0.7 : 0.3, 0.2);
-    const std::vector<Color> hill = {hex(0x9BB8E0), hex(0xA7C4A0), hex(0xB4A7D6), hex(0x8FB0C8), hex(0x9DB89A), hex(0xC2B0D8), hex(0x8FA8C0)};
-    mountains(c, 290, 190, lit(hill[static_cast<std::size_t>((n - 1) % 7)], t), static_cast<std::uint32_t>(n), 3 + n % 2);
-    mountains(c, 330, 110, lit(hex(0x7CAE7A), t), static_cast<std::uint32_t>(n + 9), 4);
-    const int kind = (n - 1) % 3;
-    if (kind == 0) {  // a lake
-        c.vgradient(-4, 330, kPage + 8, 70, lit(hex(0x5DB8F0), t), lit(hex(0xA8DDF7), t));
-        c.stroke(draw::line(-4, 330, kPage + 4, 330), ink(), 3);
-        for (int i = 0; i < 4; ++i) c.line(60 + i * 110, 352 + (i % 2) * 16, 110 + i * 110, 352 + (i % 2) * 16, hex(0xFFFFFF, 0.7), 3);
-        grass(c, 396, lit(hex(0x7CC46A), t), lit(hex(0x4F9A58), t), static_cast<std::uint32_t>(n));
-    } else {
-        grass(c, 330, lit(hex(0x7CC46A), t), lit(hex(0x4F9A58), t), static_cast<std::uint32_t>(n));
-        if (kind == 1) {  // a trail
-            draw::PathBuilder p;
-            p.moveTo(230, 330).quadTo(300, 400, 200, kPage + 4).lineTo(340, kPage + 4).quadTo(380, 400, 260, 330).close();
-            c.flat(p.take(), lit(hex(0xC9A27A), t));
-        } else {  // a stream
-            draw::PathBuilder p;
-            p.moveTo(250, 330).quadTo(160, 400, 260, kPage + 4).lineTo(360, kPage + 4).quadTo(250, 400, 290, 330).close();
-            c.flat(p.take(), lit(hex(0x7FC8EE), t));
-        }
-    }
+void pines(Canvas& c, Time t, int n, Color leaves) {
     for (int i = 0; i < 5; ++i) {
         const double x = i < 2 ? 20 + i * 70 : 300 + (i - 2) * 70;
-        tree(c, x, 470 - (i % 2) * 30, 200 + (i % 3) * 30, lit(hex(0x3F8F5A), t), 1, static_cast<std::uint32_t>(i + n));
+        tree(c, x, 470 - (i % 2) * 30, 200 + (i % 3) * 30, lit(leaves, t), 1, static_cast<std::uint32_t>(i + n));
     }
-    if (isDark(t)) {
-        draw::Variation v(n, "fireflies");
-        for (int i = 0; i < 12; ++i) glow(c, v.range(40, 440), v.range(300, 460), 10, hex(0xE8FF8A), 0.9);
+}
+
+void forest(Canvas& c, int n) {
+    switch ((n - 1) % 7) {
+        case 0: {  // a lake below the peaks
+            const Time t = Time::Day;
+            sky(c, 0, 0, kPage, 320, t, true, 0.7, 0.2);
+            mountains(c, 290, 190, hex(0x9BB8E0), 1, 3);
+            mountains(c, 330, 110, hex(0x7CAE7A), 10, 4);
+            c.vgradient(-4, 330, kPage + 8, 70, hex(0x5DB8F0), hex(0xA8DDF7));
+            c.stroke(draw::line(-4, 330, kPage + 4, 330), ink(), 3);
+            for (int i = 0; i < 4; ++i) c.line(60 + i * 110, 352 + (i % 2) * 16, 110 + i * 110, 352 + (i % 2) * 16, hex(0xFFFFFF, 0.7), 3);
+            grass(c, 396, hex(0x7CC46A), hex(0x4F9A58), 1);
+            pines(c, t, n, hex(0x3F8F5A));
+            break;
+        }
+        case 1: {  // deep in the woods, morning light through the trees
+            c.vgradient(0, 0, kPage, kPage, hex(0xCFE8C0), hex(0x9CCB8A));
+            for (int i = 0; i < 6; ++i) tree(c, -20 + i * 100, 330, 300, hex(0x6FA86A), 2, static_cast<std::uint32_t>(30 + i));
+            for (int i = 0; i < 4; ++i)
+                c.fill(draw::polygon({{60.0 + i * 110, 0}, {110.0 + i * 110, 0}, {60.0 + i * 110 + 80, 480}, {i * 110.0 + 20, 480}}), hex(0xFFFBD6, 0.25));
+            grass(c, 330, hex(0x8FD17E), hex(0x5DA860), 2);
+            draw::PathBuilder path;
+            path.moveTo(220, 330).quadTo(180, 400, 120, kPage + 4).lineTo(330, kPage + 4).quadTo(280, 400, 260, 330).close();
+            c.flat(path.take(), hex(0xD9B98A));
+            for (int i = 0; i < 2; ++i) tree(c, i ? 430 : 50, 480, 360, hex(0x4F9A58), 0, static_cast<std::uint32_t>(40 + i));
+            for (int i = 0; i < 5; ++i) {
+                const double x = 150 + i * 50, y = 420 + (i % 2) * 30;
+                c.flat(draw::rect(x - 3, y - 10, 6, 12), white(), 2);
+                c.flat(draw::ellipse(x, y - 12, 11, 7), i % 2 ? hex(0xFF6F61) : hex(0xFFC93C), 2);
+            }
+            break;
+        }
+        case 2: {  // autumn slopes
+            sky(c, 0, 0, kPage, 300, Time::Day, true, 0.2, 0.2);
+            mountains(c, 300, 220, hex(0xD98C5A), 3, 3);
+            draw::Variation v(n, "autumn");
+            const Color fall[] = {hex(0xE0604A), hex(0xF29A4A), hex(0xE9C24A), hex(0xC9783A)};
+            for (int i = 0; i < 9; ++i) bush(c, v.range(0, 480), v.range(230, 300), v.range(60, 90), fall[i % 4], static_cast<std::uint32_t>(i));
+            grass(c, 300, hex(0xD9B24A), hex(0xB08A3A), 3);
+            for (int i = 0; i < 4; ++i) tree(c, 40 + i * 130, 470 - (i % 2) * 40, 230, fall[(i + 1) % 4], 0, static_cast<std::uint32_t>(50 + i));
+            break;
+        }
+        case 3: {  // a waterfall
+            sky(c, 0, 0, kPage, 300, Time::Day, true, 0.8, 0.15);
+            cloud(c, 110, 70, 100, white(), 60);
+            c.shaded(draw::polygon({{-10, 90}, {150, 60}, {200, 120}, {190, 420}, {-10, 420}}), hex(0x9E98A8), 0.12);
+            c.shaded(draw::polygon({{300, 110}, {380, 50}, {490, 80}, {490, 420}, {290, 420}}), hex(0x9E98A8), 0.12);
+            c.fill(draw::rect(196, 100, 108, 300), hex(0x8FD3F7));
+            for (int i = 0; i < 6; ++i) c.line(206 + i * 18, 110, 206 + i * 18, 390, hex(0xFFFFFF, 0.75), 4);
+            c.stroke(draw::rect(196, 100, 108, 300), ink(), 3);
+            c.vgradient(-4, 380, kPage + 8, 104, hex(0x5DB8F0), hex(0x3A8FC8));
+            c.stroke(draw::line(-4, 380, kPage + 4, 380), ink(), 3);
+            for (int i = 0; i < 4; ++i) cloud(c, 200 + i * 34, 384, 46, white(), static_cast<std::uint32_t>(61 + i));
+            bush(c, 60, 120, 120, hex(0x6CC070), 62);
+            bush(c, 420, 110, 140, hex(0x6CC070), 63);
+            tree(c, 60, 420, 180, hex(0x3F8F5A), 1, 64);
+            tree(c, 430, 420, 200, hex(0x3F8F5A), 1, 65);
+            break;
+        }
+        case 4: {  // pines at night, with fireflies
+            sky(c, 0, 0, kPage, 320, Time::Night, true, 0.3, 0.2);
+            mountains(c, 290, 190, lit(hex(0x9DB89A), Time::Night), 5, 4);
+            grass(c, 330, lit(hex(0x7CC46A), Time::Night), lit(hex(0x4F9A58), Time::Night), 5);
+            draw::PathBuilder p;
+            p.moveTo(250, 330).quadTo(160, 400, 260, kPage + 4).lineTo(360, kPage + 4).quadTo(250, 400, 290, 330).close();
+            c.flat(p.take(), lit(hex(0x7FC8EE), Time::Night));
+            pines(c, Time::Night, n, hex(0x3F8F5A));
+            draw::Variation v(n, "fireflies");
+            for (int i = 0; i < 12; ++i) glow(c, v.range(40, 440), v.range(300, 460), 10, hex(0xE8FF8A), 0.9);
+            break;
+        }
+        case 5: {  // on a summit above the clouds
+            c.vgradient(0, 0, kPage, kPage, hex(0x8FC4F0), hex(0xFFE6CF));
+            c.fill(draw::circle(90, 120, 60), hex(0xFFF3B0, 0.45));
+            c.flat(draw::circle(90, 120, 34), hex(0xFFE08A));
+            mountains(c, 300, 140, hex(0xB4A7D6), 66, 3);
+            for (int i = 0; i < 7; ++i) cloud(c, -20 + i * 80, 300 - (i % 2) * 20, 140, white(), static_cast<std::uint32_t>(70 + i));
+            c.shaded(draw::polygon({{-10, 480}, {-10, 380}, {120, 330}, {250, 250}, {330, 310}, {490, 360}, {490, 480}}), hex(0x8C8294), 0.12);
+            c.line(252, 250, 252, 170, ink(), 4);
+            c.flat(draw::polygon({{254, 172}, {300, 186}, {254, 200}}), hex(0xFF6F61));
+            for (int i = 0; i < 4; ++i) c.flat(draw::ellipse(100 + i * 90, 420 - (i % 2) * 20, 20, 8), hex(0x9E98A8), 2);
+            break;
+        }
+        default: {  // a valley at sunset
+            const Time t = Time::Evening;
+            sky(c, 0, 0, kPage, 320, t, true, 0.5, 0.55);
+            mountains(c, 300, 200, lit(hex(0x8FA8C0), t), 7, 4);
+            grass(c, 300, lit(hex(0x7CC46A), t), lit(hex(0x4F9A58), t), 7);
+            draw::PathBuilder p;
+            p.moveTo(230, 300).quadTo(300, 400, 200, kPage + 4).lineTo(340, kPage + 4).quadTo(380, 400, 250, 300).close();
+            c.flat(p.take(), lit(hex(0x7FC8EE), t));
+            pines(c, t, n, hex(0x4F8F5A));
+        }
     }
 }
 
@@ -520,8 +587,8 @@ void comic(Canvas& c, int n) {
         case 2: sparkleBackdrop(c, n); break;
         case 3: gloom(c, n); break;
         case 4: shock(c, n); break;
-        case 5: screenTone(c, hex(0xE6F4FB), hex(0xB9DDF2), hex(0x5AA9E6, 0.35)); break;
-        default: roses(c, n);
+        case 5: screenTone(c, hex(0xE6F4FB), hex(0xB9DDF2), hex(0x3F8FD0, 0.55)); break;
+        default: heartsBackdrop(c, n);
     }
 }
 
@@ -540,17 +607,33 @@ void comicScene(Canvas& c, int n) { comic(c, n); }
 // camping, concert, cherry blossoms.
 void fullSetScene(Canvas& c, int k) {
     switch (k) {
-        case 1: {
-            schoolScene(c, 1);
-            c.flat(draw::rect(150, 10, 180, 34, 6), hex(0xFFC93C));
-            fl::art::house::TextPreset p = *fl::art::house::textPreset("button");
-            p.style.size = 20;
-            c.text(draw::centredText("즐거운 학교", 150, 10, 180, 34, p));
-            break;
-        }
-        case 2: {
-            beach(c, 1);
-            c.fill(draw::circle(80, 60, 90), hex(0xFFF3B0, 0.35));
+        case 1:
+        case 4:
+        case 8:
+        case 9: fullSetIndoor(c, k); break;
+        case 2: {  // a seaside with a lighthouse
+            sky(c, 0, 0, kPage, 250, Time::Day, true, 0.2, 0.25);
+            cloud(c, 300, 70, 100, white(), 77);
+            waves(c, 250, 350, hex(0x1F8FD0), Time::Day);
+            c.shaded(draw::blob(400, 330, 90, 50, 5, 7, 0.15), hex(0x9E98A8));
+            c.shaded(draw::polygon({{376, 300}, {424, 300}, {414, 140}, {386, 140}}), white(), 0.1);
+            for (int i = 0; i < 3; ++i) c.fill(draw::polygon({{378.5 + i * 3.5, 280 - i * 50.0}, {421.5 - i * 3.5, 280 - i * 50.0}, {420.0 - i * 3.5, 256 - i * 50.0}, {380.0 + i * 3.5, 256 - i * 50.0}}), hex(0xFF5A5A));
+            c.stroke(draw::polygon({{376, 300}, {424, 300}, {414, 140}, {386, 140}}), ink(), 3);
+            c.flat(draw::rect(382, 112, 36, 30, 4), hex(0xFFE066));
+            c.flat(draw::polygon({{376, 114}, {400, 88}, {424, 114}}), hex(0xFF5A5A));
+            draw::PathBuilder sand;
+            sand.moveTo(-4, 350).quadTo(200, 330, kPage + 4, 372).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
+            c.flat(sand.take(), hex(0xF2D49B));
+            c.shaded(draw::circle(110, 420, 30), white());
+            for (int i = 0; i < 3; ++i) {
+                draw::PathBuilder seg;
+                seg.moveTo(110, 390).quadTo(110 + (i - 1) * 34, 420, 110, 450);
+                c.stroke(seg.take(), cycle(draw::itemPalette(), i, "ball"), 6);
+            }
+            c.stroke(draw::circle(110, 420, 30), ink(), 3);
+            c.flat(draw::star(250, 440, 5, 22, 10, 10), hex(0xFF9F6B));
+            c.flat(draw::star(330, 410, 5, 14, 6, -8), hex(0xF58FB4));
+            c.flat(draw::ellipse(40, 466, 16, 10), hex(0xFFF6E5), 2);
             break;
         }
         case 3: {  // snowy village
@@ -567,25 +650,6 @@ void fullSetScene(Canvas& c, int k) {
             c.fill(draw::circle(112, 376, 3), ink());
             c.fill(draw::circle(128, 376, 3), ink());
             c.flat(draw::polygon({{120, 382}, {140, 386}, {120, 390}}), hex(0xFF9F6B), 2);
-            break;
-        }
-        case 4: {  // birthday party
-            homeScene(c, 2);
-            for (int r = 0; r < 2; ++r) {
-                draw::PathBuilder line;
-                line.moveTo(-4, 20 + r * 30).quadTo(240, 90 + r * 30, kPage + 4, 20 + r * 30);
-                c.stroke(line.take(), ink(), 2);
-                for (int i = 0; i < 9; ++i) {
-                    const double x = 20 + i * 55, y = 20 + r * 30 + 70 * (1 - std::pow((x - 240) / 244, 2)) * 0.5;
-                    c.flat(draw::polygon({{x - 14, y}, {x + 14, y}, {x, y + 26}}), cycle(draw::itemPalette(), i + r, "bunting"), 2);
-                }
-            }
-            c.shaded(draw::rect(330, 380, 100, 60, 8), hex(0xF58FB4));
-            c.flat(draw::rect(326, 372, 108, 16, 6), hex(0xFFFFFF));
-            for (int i = 0; i < 3; ++i) {
-                c.flat(draw::rect(350 + i * 25, 346, 8, 28), hex(0x5AA9E6), 2);
-                c.fill(draw::ellipse(354 + i * 25, 338, 5, 8), hex(0xFFC93C));
-            }
             break;
         }
         case 5: {  // space
@@ -638,22 +702,6 @@ void fullSetScene(Canvas& c, int k) {
             }
             break;
         }
-        case 8: {  // Christmas room
-            homeScene(c, 6);
-            c.fill(draw::rect(0, 0, kPage, kPage), hex(0x1A1F45, 0.1));
-            const double x = 400, y = 440;
-            for (int i = 0; i < 3; ++i) {
-                const double by = y - 30 - i * 70, w = 80 - i * 18;
-                c.shaded(draw::polygon({{x - w, by}, {x, by - 100}, {x + w, by}}), hex(0x3F8F5A), 0.15);
-            }
-            c.flat(draw::rect(x - 12, y - 30, 24, 30), hex(0x8C6446));
-            c.flat(draw::star(x, y - 250, 5, 22, 10), hex(0xFFC93C));
-            for (int i = 0; i < 7; ++i) c.flat(draw::circle(x - 50 + (i * 37) % 100, y - 60 - i * 26, 7), cycle(draw::itemPalette(), i, "ball"), 2);
-            c.shaded(draw::rect(300, 420, 50, 40, 4), hex(0xFF6F61));
-            c.fill(draw::rect(320, 420, 10, 40), hex(0xFFC93C));
-            break;
-        }
-        case 9: shopScene(c, 1); break;
         case 10: {  // camping
             forest(c, 5);
             c.shaded(draw::polygon({{110, 420}, {200, 290}, {290, 420}}), hex(0xFF9F6B), 0.15);
@@ -684,10 +732,18 @@ void fullSetScene(Canvas& c, int k) {
             for (int i = 0; i < 8; ++i) starGlint(c, v.range(20, 460), v.range(20, 300), v.range(6, 12), hex(0xFFF4C2));
             break;
         }
-        default: {  // cherry blossoms
-            park(c, 2);
+        default: {  // cherry blossoms by a river
+            sky(c, 0, 0, kPage, 300, Time::Morning, true, 0.8, 0.2);
+            c.vgradient(-4, 250, kPage + 8, 70, hex(0x8FCDF0), hex(0xCDEBFF));
+            c.stroke(draw::line(-4, 250, kPage + 4, 250), ink(), 3);
+            grass(c, 316, hex(0xA7E08A), hex(0x7CC46A), 12);
+            draw::PathBuilder path;
+            path.moveTo(-4, 380).quadTo(240, 350, kPage + 4, 390).lineTo(kPage + 4, 430).quadTo(240, 400, -4, 440).close();
+            c.flat(path.take(), hex(0xF2DDB8));
+            fence(c, -10, kPage + 10, 330, 40, hex(0xFFFFFF));
+            for (int i = 0; i < 2; ++i) tree(c, i ? 410 : 70, i ? 470 : 460, 250, hex(0xF7B6CC), 0, static_cast<std::uint32_t>(120 + i));
             draw::Variation v(12, "petals");
-            for (int i = 0; i < 26; ++i) {
+            for (int i = 0; i < 30; ++i) {
                 Transform tr;
                 tr.x = v.range(0, 480), tr.y = v.range(0, 480), tr.rotation = v.range(0, 180);
                 c.flat(draw::transformed(draw::ellipse(0, 0, 7, 4), tr), hex(0xFFC9DA), 1.5);

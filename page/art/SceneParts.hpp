@@ -35,8 +35,9 @@ void nightCityScene(Canvas& c, int n);
 void forestScene(Canvas& c, int n);
 void playgroundScene(Canvas& c, int n);
 void comicScene(Canvas& c, int n);
-// The background of full set k (1 to 12).
+// The background of full set k (1 to 12); the indoor ones (school, birthday, Christmas, café).
 void fullSetScene(Canvas& c, int k);
+void fullSetIndoor(Canvas& c, int k);
 
 // A picture drawn the other way round, about the page's middle.
 void mirrorPage(Graphic& g);
