@@ -368,46 +368,6 @@ void paperPlanes(Canvas& c) {
     for (int i = 0; i < 3; ++i) c.stroke(draw::polyline({{-80.0 + i * 6, 40.0 + i * 10}, {-60.0 + i * 6, 30.0 + i * 10}}), ink(), 3);
 }
 
-void splash(Canvas& c) {
-    for (int i = 0; i < 6; ++i) {
-        const double a = -kPi / 2 + (i - 2.5) * 0.45;
-        c.shaded(turned(dropPath(0, 0, 12), (a + kPi / 2) * 180 / kPi, std::cos(a) * 60, 20 + std::sin(a) * 66), hex(0x7FC8EE), 0.12);
-    }
-    draw::PathBuilder w;
-    w.moveTo(-80, 60).quadTo(-50, 30, -30, 50).quadTo(0, 20, 30, 50).quadTo(50, 30, 80, 60).close();
-    c.shaded(w.take(), hex(0x5AA9E6));
-}
-
-void snowflakes(Canvas& c) {
-    const double f[][3] = {{-20, -10, 44}, {50, -50, 20}, {46, 44, 24}, {-60, 50, 14}};
-    for (const auto& s : f) {
-        for (int i = 0; i < 6; ++i) {
-            const double a = i * kPi / 3;
-            const double ex = s[0] + std::cos(a) * s[2], ey = s[1] + std::sin(a) * s[2];
-            c.line(s[0], s[1], ex, ey, hex(0x5AA9E6), 6);
-            c.line(s[0], s[1], ex, ey, white(), 2.5);
-            const double mx = s[0] + std::cos(a) * s[2] * 0.6, my = s[1] + std::sin(a) * s[2] * 0.6;
-            for (int k = -1; k <= 1; k += 2) {
-                const double b = a + k * 0.7;
-                c.line(mx, my, mx + std::cos(b) * s[2] * 0.3, my + std::sin(b) * s[2] * 0.3, hex(0x5AA9E6), 4);
-            }
-        }
-        c.fill(draw::circle(s[0], s[1], s[2] * 0.15), white());
-    }
-}
-
-void partyPopper(Canvas& c) {
-    confetti(c, 44);
-    c.shaded(draw::polygon({{-70, 70}, {-30, -10}, {10, 30}}), hex(0xFFC93C));
-    c.line(-58, 50, -30, 28, hex(0xFF6F61), 5);
-    c.line(-44, 26, -14, 40, hex(0x5AA9E6), 5);
-    for (int i = 0; i < 3; ++i) {
-        draw::PathBuilder s;
-        s.moveTo(-10, 10).quadTo(10 + i * 10, -40 + i * 20, 60 + i * 4, -60 + i * 30);
-        c.stroke(s.take(), cycle(draw::itemPalette(), i + 2, "streamer"), 4);
-    }
-}
-
 void shootingStars(Canvas& c) {
     for (int i = 0; i < 2; ++i) {
         const double x = i ? 40 : -10, y = i ? 30 : -30, s = i ? 18 : 30;
@@ -417,44 +377,6 @@ void shootingStars(Canvas& c) {
     sparkle(c, 60, -50, 12, hex(0xFFFFFF));
 }
 
-void rainbowCloud(Canvas& c) {
-    rainbow(c);
-    sparkle(c, 0, -60, 14, hex(0xFFE066));
-    sparkle(c, -40, -40, 9, hex(0xFFFFFF));
-}
-
-void bats(Canvas& c) {
-    const double b[][3] = {{-20, -10, 1.0}, {50, -40, 0.6}, {40, 40, 0.7}};
-    for (const auto& x : b) {
-        Transform t;
-        t.x = x[0], t.y = x[1], t.scaleX = t.scaleY = x[2];
-        draw::PathBuilder w;
-        w.moveTo(0, 0).quadTo(-20, -30, -62, -20).quadTo(-52, -8, -54, 6).quadTo(-40, -2, -34, 12).quadTo(-22, 2, 0, 14);
-        w.quadTo(22, 2, 34, 12).quadTo(40, -2, 54, 6).quadTo(52, -8, 62, -20).quadTo(20, -30, 0, 0).close();
-        c.flat(draw::transformed(w.take(), t), hex(0x3E3450));
-        c.flat(draw::transformed(draw::ellipse(0, 4, 14, 16), t), hex(0x3E3450));
-        c.flat(draw::transformed(draw::polygon({{-10, -6}, {-8, -20}, {-2, -10}}), t), hex(0x3E3450), 2);
-        c.flat(draw::transformed(draw::polygon({{10, -6}, {8, -20}, {2, -10}}), t), hex(0x3E3450), 2);
-        c.fill(draw::transformed(draw::circle(-5, 2, 2.5), t), hex(0xFFE066));
-        c.fill(draw::transformed(draw::circle(5, 2, 2.5), t), hex(0xFFE066));
-    }
-}
-
-void bells(Canvas& c) {
-    for (int s = -1; s <= 1; s += 2) {
-        Transform t;
-        t.x = s * 24, t.y = 0, t.rotation = s * 16;
-        draw::PathBuilder b;
-        b.moveTo(-30, 30).quadTo(-26, 20, -24, -10).curveTo(-22, -40, 22, -40, 24, -10).quadTo(26, 20, 30, 30).close();
-        c.shaded(draw::transformed(b.take(), t), hex(0xFFC93C));
-        c.flat(draw::transformed(draw::circle(0, 34, 8), t), hex(0xE09A2C), 2.5);
-    }
-    c.shaded(draw::polygon({{0, -42}, {-30, -62}, {-30, -34}}), hex(0xFF3B3B));
-    c.shaded(draw::polygon({{0, -42}, {30, -62}, {30, -34}}), hex(0xFF3B3B));
-    c.flat(draw::circle(0, -42, 8), hex(0xD92B2B), 2.5);
-    c.flat(draw::polygon({{-40, -70}, {-20, -44}, {-50, -44}}), hex(0x3F8F5A), 2);
-}
-
 void loveCup(Canvas& c) {
     c.stroke(draw::ellipse(46, 30, 14, 16), ink(), 9);
     c.stroke(draw::ellipse(46, 30, 14, 16), white(), 4);
@@ -462,14 +384,6 @@ void loveCup(Canvas& c) {
     c.flat(draw::ellipse(0, 8, 40, 8), hex(0xB07A55));
     heart(c, 0, 40, 14, hex(0xFF5A7A));
     for (int i = 0; i < 3; ++i) heart(c, -26 + i * 26, -30 - (i % 2) * 30, 12 + (i % 2) * 4, hex(0xF58FB4), i * 10.0 - 10);
-}
-
-void fireflies(Canvas& c) {
-    const double f[][2] = {{-40, -30}, {20, -60}, {50, 10}, {-10, 30}, {-60, 50}, {40, 60}};
-    for (const auto& x : f) {
-        glow(c, x[0], x[1], 24, hex(0xE8FF8A), 0.7);
-        c.flat(draw::circle(x[0], x[1], 7), hex(0xF2FF9A), 2);
-    }
 }
 
 void stageNotes(Canvas& c) {
@@ -490,6 +404,102 @@ void blossoms(Canvas& c) {
             c.flat(turned(p.take(), a * 180 / kPi + 90, x[0], x[1]), hex(0xFFC9DA), 2);
         }
         c.fill(draw::circle(x[0], x[1], x[2] * 0.18), hex(0xFF8FA8));
+    }
+}
+
+void coins(Canvas& c) {
+    const double p[][2] = {{-30, 30}, {10, 40}, {40, 10}, {-10, -10}, {-46, -20}, {30, -40}};
+    for (int i = 0; i < 6; ++i) {
+        c.shaded(draw::ellipse(p[i][0], p[i][1], 20, 20), hex(0xFFC93C), 0.15);
+        c.stroke(draw::ellipse(p[i][0], p[i][1], 13, 13), hex(0xE09A2C), 2.5);
+        c.line(p[i][0], p[i][1] - 7, p[i][0], p[i][1] + 7, hex(0xE09A2C), 3);
+    }
+    sparkle(c, 58, -62, 14, hex(0xFFFFFF));
+    sparkle(c, -64, 56, 10, hex(0xFFE066));
+}
+
+void magicWand(Canvas& c) {
+    draw::PathBuilder trail;
+    trail.moveTo(-70, 60).quadTo(-20, -20, 40, -40);
+    c.stroke(trail.take(), hex(0xB48CDE, 0.6), 10);
+    for (int i = 0; i < 5; ++i) sparkle(c, -60 + i * 22, 40 - i * 22, 6 + i * 2, i % 2 ? hex(0xFFE066) : hex(0xFFFFFF));
+    c.flat(turned(draw::rect(-5, 0, 10, 70, 4), 40, 30, -30), hex(0x3E3A47));
+    c.flat(turned(draw::rect(-5, 52, 10, 18, 2), 40, 30, -30), white(), 2.5);
+    c.flat(draw::star(36, -40, 5, 28, 12, 10), hex(0xFFE066));
+}
+
+void eyesOnFace(Canvas& c) {
+    c.fill(draw::ellipse(-15, -8, 5, 7), ink());
+    c.fill(draw::ellipse(15, -8, 5, 7), ink());
+    draw::PathBuilder m;
+    m.moveTo(-14, 12).quadTo(0, 26, 14, 12);
+    c.stroke(m.take(), ink(), 3);
+    c.fill(draw::ellipse(-28, 8, 7, 5), hex(0xFF8A5A, 0.7));
+    c.fill(draw::ellipse(28, 8, 7, 5), hex(0xFF8A5A, 0.7));
+}
+
+void hotSun(Canvas& c) {
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6;
+        c.flat(turned(draw::polygon({{-9, -56}, {9, -56}, {0, -80}}), a * 180 / kPi, 0, 0), hex(0xFF9F3C), 2.5);
+    }
+    c.shaded(draw::circle(0, 0, 48), hex(0xFFD23C));
+    eyesOnFace(c);
+}
+
+void swords(Canvas& c) {
+    for (int s = -1; s <= 1; s += 2) {
+        Transform t;
+        t.rotation = s * 40;
+        c.flat(draw::transformed(draw::polygon({{-7, -78}, {0, -90}, {7, -78}, {7, 30}, {-7, 30}}), t), hex(0xE8ECF4));
+        c.flat(draw::transformed(draw::rect(-24, 30, 48, 10, 4), t), hex(0xFFC93C));
+        c.flat(draw::transformed(draw::rect(-5, 40, 10, 30, 3), t), hex(0x8C5A3C));
+        c.flat(draw::transformed(draw::circle(0, 74, 7), t), hex(0xFFC93C));
+    }
+    sparkle(c, 0, -40, 20, hex(0xFFFFFF));
+    sparkle(c, -50, -70, 10, hex(0xFFE066));
+}
+
+void soccerBall(Canvas& c) {
+    for (int i = 0; i < 4; ++i) {
+        const double y = -30 + i * 20;
+        c.fill(draw::polygon({{-84, y}, {-30, y - 3}, {-30, y + 3}}), ink());
+    }
+    c.shaded(draw::circle(20, 0, 44), white(), 0.1);
+    c.fill(draw::polygon({{20, -15}, {34, -5}, {29, 12}, {11, 12}, {6, -5}}), ink());
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi / 2 + i * 2 * kPi / 5;
+        c.line(20 + std::cos(a) * 15, std::sin(a) * 15, 20 + std::cos(a) * 44, std::sin(a) * 44, ink(), 2.5);
+        c.fill(turned(draw::polygon({{-8, -4}, {8, -4}, {5, 6}, {-5, 6}}), a * 180 / kPi + 90, 20 + std::cos(a) * 38, std::sin(a) * 38), ink());
+    }
+    c.stroke(draw::circle(20, 0, 44), ink(), 3);
+}
+
+void footprints(Canvas& c) {
+    const double p[][3] = {{-50, 60, -20}, {-20, 30, 10}, {-30, -10, -20}, {0, -40, 10}, {-10, -76, -20}};
+    for (const auto& f : p) {
+        Transform t;
+        t.x = f[0], t.y = f[1], t.rotation = f[2];
+        c.flat(draw::transformed(draw::ellipse(0, 0, 9, 14), t), hex(0x8C6446), 2.5);
+        for (int i = -1; i <= 1; ++i) c.fill(draw::transformed(draw::circle(i * 5, -18, 3), t), hex(0x8C6446));
+    }
+    textMark(c, "?", 20, -60, 70, 80, 90, hex(0xFFC93C));
+}
+
+void ghosts(Canvas& c) {
+    for (int i = 0; i < 2; ++i) {
+        const double x = i ? 34 : -26, y = i ? -30 : 16, s = i ? 0.7 : 1.0;
+        Transform t;
+        t.x = x, t.y = y, t.scaleX = t.scaleY = s;
+        draw::PathBuilder b;
+        b.moveTo(-34, 40).lineTo(-34, -6).curveTo(-34, -50, 34, -50, 34, -6).lineTo(34, 40);
+        b.quadTo(26, 30, 17, 40).quadTo(8, 30, 0, 40).quadTo(-8, 30, -17, 40).quadTo(-26, 30, -34, 40).close();
+        c.shaded(draw::transformed(b.take(), t), hex(0xF4F2FA), 0.12);
+        c.fill(draw::transformed(draw::ellipse(-11, -6, 5, 7), t), ink());
+        c.fill(draw::transformed(draw::ellipse(11, -6, 5, 7), t), ink());
+        c.fill(draw::transformed(draw::ellipse(0, 10, 6, 5), t), hex(0x6A3C8C));
+        c.fill(draw::transformed(draw::ellipse(-20, 6, 6, 4), t), hex(0xFF8FA8, 0.6));
+        c.fill(draw::transformed(draw::ellipse(20, 6, 6, 4), t), hex(0xFF8FA8, 0.6));
     }
 }
 
@@ -517,11 +527,11 @@ Graphic paintEffect(const PaintRequest& request) {
         {"dust", dust},           {"fire", fire},               {"lightning", lightning},
         {"bloom", bloom},         {"ellipsis", ellipsis},       {"confetti", confettiMark},
         {"bubbles", bubbles},     {"leaves", leaves},           {"balloons", balloons},
-        {"rainbow", rainbow},     {"fireworks", fireworks},     {"paperplanes", paperPlanes},
-        {"splash", splash},       {"snowflakes", snowflakes},   {"partypopper", partyPopper},
-        {"shootingstars", shootingStars}, {"rainbowcloud", rainbowCloud}, {"bats", bats},
-        {"bells", bells},         {"lovecup", loveCup},         {"fireflies", fireflies},
-        {"stagenotes", stageNotes}, {"blossoms", blossoms},
+        {"rainbow", rainbow},     {"fireworks", fireworks},     {"coins", coins},
+        {"blossoms", blossoms},   {"shootingstars", shootingStars}, {"magicwand", magicWand},
+        {"stagenotes", stageNotes}, {"hotsun", hotSun},         {"paperplanes", paperPlanes},
+        {"swords", swords},       {"lovecup", loveCup},         {"soccerball", soccerBall},
+        {"footprints", footprints}, {"ghosts", ghosts},
     };
     Canvas c;
     for (const auto& [n, effect] : effects) {

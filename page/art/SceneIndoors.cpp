@@ -856,25 +856,6 @@ void garland(Canvas& c, double y, int flags, int seed) {
     }
 }
 
-void balloonBunch(Canvas& c, double x, double y, int seed) {
-    const double off[][2] = {{-26, -40}, {20, -56}, {0, -10}};
-    for (int i = 0; i < 3; ++i) c.line(x + off[i][0], y + off[i][1] + 30, x, y + 120, ink(), 2);
-    for (int i = 0; i < 3; ++i) {
-        const Color col = cycle(draw::itemPalette(), i + seed, "party");
-        c.shaded(draw::ellipse(x + off[i][0], y + off[i][1], 26, 32), col);
-        c.fill(draw::ellipse(x + off[i][0] - 9, y + off[i][1] - 12, 6, 9), hex(0xFFFFFF, 0.6));
-    }
-}
-
-void giftBox(Canvas& c, double x, double y, double s, Color box, Color ribbon) {
-    c.shaded(draw::rect(x - s / 2, y - s, s, s, 3), box);
-    c.fill(draw::rect(x - s * 0.1, y - s, s * 0.2, s), ribbon);
-    c.flat(draw::rect(x - s / 2 - 4, y - s - 10, s + 8, 14, 3), box);
-    c.fill(draw::rect(x - s * 0.1, y - s - 10, s * 0.2, 14), ribbon);
-    c.flat(draw::ellipse(x - 10, y - s - 16, 10, 6), ribbon, 2);
-    c.flat(draw::ellipse(x + 10, y - s - 16, 10, 6), ribbon, 2);
-}
-
 void schoolSet(Canvas& c) {
     room(c, hex(0xDDEFE3), hex(0xC98F5E), 2, Time::Day);
     garland(c, 6, 10, 0);
@@ -899,63 +880,38 @@ void schoolSet(Canvas& c) {
     for (int i = 0; i < 2; ++i) desk(c, 90 + i * 300, 476, 130, hex(0xD9A872));
 }
 
-void birthdaySet(Canvas& c) {
-    room(c, hex(0xFFE4EC), hex(0xD9A872), 3, Time::Day);
-    garland(c, 10, 9, 2);
-    balloonBunch(c, 70, 150, 0);
-    balloonBunch(c, 410, 160, 3);
-    c.flat(draw::rect(130, 80, 220, 56, 10), hex(0xFFFFFF));
-    fl::art::house::TextPreset p = *fl::art::house::textPreset("lettering");
-    p.style.size = 44;
-    p.style.color = hex(0xFF6FB0);
-    p.outlineWidth = 3;
-    c.text(draw::centredText("생일 축하해!", 130, 80, 220, 56, p));
-    table(c, 240, 430, 260, 90, hex(0xFFFFFF));
-    c.fill(draw::rect(110, 326, 260, 20), hex(0xF58FB4, 0.8));
-    c.shaded(draw::rect(170, 254, 140, 70, 10), hex(0xFFF3F7));
-    c.fill(draw::rect(170, 270, 140, 12), hex(0xF58FB4));
-    c.shaded(draw::rect(190, 214, 100, 44, 10), hex(0xFFF3F7));
-    for (int i = 0; i < 4; ++i) {
-        const double x = 204 + i * 24;
-        c.flat(draw::rect(x - 4, 186, 8, 28, 2), cycle(draw::itemPalette(), i, "candle"), 2);
-        c.flat(draw::ellipse(x, 178, 5, 9), hex(0xFFC93C), 2);
-    }
-    giftBox(c, 90, 470, 60, hex(0x5AA9E6), hex(0xFFC93C));
-    giftBox(c, 400, 470, 70, hex(0x5CC48C), hex(0xFF6F61));
-}
-
-void christmasSet(Canvas& c) {
-    const Time t = Time::Night;
-    wallStripes(c, 0, kFloor, lit(hex(0xE6F0DC), Time::Evening), 1);
-    floorBoards(c, kFloor, lit(hex(0xB07A55), Time::Evening), false);
-    window(c, 40, 60, 130, 130, t, hex(0xFFFFFF), true, hex(0xD94A4A));
-    for (int i = 0; i < 12; ++i) c.fill(draw::circle(50 + (i * 37) % 110, 70 + (i * 53) % 110, 3), white());
-    // a fireplace
-    c.shaded(draw::rect(200, 170, 170, 170, 4), hex(0xC9664A), 0.1);
-    for (int r = 0; r < 6; ++r)
-        for (int k = 0; k < 4; ++k) c.stroke(draw::rect(200 + k * 42.5 + (r % 2) * 21, 190 + r * 25, 42, 25), hex(0xA8503A), 1.5);
-    c.flat(draw::rect(188, 160, 194, 20, 3), hex(0xFFF6E5));
-    c.flat(draw::rect(236, 240, 98, 100, 40), hex(0x2E2A35));
-    c.fill(draw::blob(285, 312, 34, 26, 9, 6, 0.2), hex(0xFF8A3C));
-    c.fill(draw::blob(285, 318, 18, 16, 10, 5, 0.2), hex(0xFFE066));
-    glow(c, 285, 300, 120, hex(0xFFB86A), 0.35);
+// A wizard's tower room: stone, a moonlit arch, a bubbling cauldron, floating candles.
+void wizardRoom(Canvas& c) {
+    c.fill(draw::rect(0, 0, kPage, kPage), hex(0x4A4468));
+    for (int r = 0; r < 11; ++r)
+        for (int k = 0; k < 9; ++k) c.stroke(draw::rect(-20 + k * 60 + (r % 2) * 30, r * 32, 60, 32), hex(0x3A3558), 2.5);
+    draw::PathBuilder arch;
+    arch.moveTo(160, 250).lineTo(160, 120).arcTo(80, 80, 0, false, true, 320, 120).lineTo(320, 250).close();
+    const Path w = arch.take();
+    c.fill(w, hex(0x1B2150));
+    c.fill(draw::circle(280, 110, 30), hex(0xFFF6C8, 0.2));
+    c.fill(draw::circle(280, 110, 20), hex(0xFFF1A8));
+    for (int i = 0; i < 8; ++i) starGlint(c, 180 + (i * 37) % 120, 60 + (i * 53) % 170, 5, hex(0xFFF4C2));
+    c.line(240, 40, 240, 250, hex(0x6B5B8C), 6);
+    c.stroke(w, ink(), 4);
+    c.flat(draw::rect(150, 246, 180, 14, 3), hex(0x6B5B8C));
+    bookshelf(c, 10, 80, 120, 260, hex(0x6B4330), 44);
+    bookshelf(c, 350, 80, 120, 260, hex(0x6B4330), 45);
+    floorBoards(c, 340, hex(0x6B5B73), true);
+    c.flat(draw::ellipse(240, 430, 170, 36), hex(0x6A3C8C));
+    for (int i = 0; i < 5; ++i) c.flat(draw::star(120 + i * 60, 430 + (i % 2 ? 10 : -10), 5, 10, 4), hex(0xFFC93C), 2);
+    // the cauldron
+    glow(c, 240, 330, 110, hex(0x9BFF8A), 0.35);
+    c.shaded(draw::ellipse(240, 386, 70, 50), hex(0x3E3A47), 0.12);
+    c.flat(draw::ellipse(240, 346, 74, 16), hex(0x2E2A35));
+    c.fill(draw::ellipse(240, 346, 62, 10), hex(0x8BE06A));
+    for (int i = 0; i < 4; ++i) c.flat(draw::circle(206 + i * 22, 322 - (i % 2) * 22, 9 - i), hex(0xA8F08A), 2.5);
     for (int i = 0; i < 3; ++i) {
-        const double x = 224 + i * 60;
-        c.line(x, 168, x, 184, ink(), 2);
-        c.shaded(draw::polygon({{x - 12, 184}, {x + 12, 184}, {x + 12, 214}, {x + 22, 226}, {x + 10, 236}, {x - 12, 222}}), i % 2 ? hex(0x3F8F5A) : hex(0xD94A4A));
-        c.fill(draw::rect(x - 13, 182, 26, 8), white());
+        const double x = 90 + i * 150, y = 50 + (i % 2) * 30;
+        glow(c, x, y - 12, 30, hex(0xFFE08A), 0.5);
+        c.flat(draw::rect(x - 7, y - 4, 14, 36, 3), hex(0xFFF6E5), 2.5);
+        c.flat(draw::ellipse(x, y - 12, 5, 9), hex(0xFFC93C), 2);
     }
-    // the tree
-    const double x = 410, y = 440;
-    for (int i = 0; i < 3; ++i) {
-        const double by = y - 30 - i * 66, w = 72 - i * 16;
-        c.shaded(draw::polygon({{x - w, by}, {x, by - 96}, {x + w, by}}), hex(0x3F8F5A), 0.15);
-    }
-    c.flat(draw::rect(x - 12, y - 30, 24, 30), hex(0x8C6446));
-    c.flat(draw::star(x, y - 232, 5, 20, 9), hex(0xFFC93C));
-    for (int i = 0; i < 8; ++i) c.flat(draw::circle(x - 48 + (i * 37) % 96, y - 56 - i * 22, 7), cycle(draw::itemPalette(), i, "ball"), 2);
-    giftBox(c, 120, 460, 56, hex(0xD94A4A), hex(0xFFC93C));
-    giftBox(c, 320, 470, 50, hex(0x5AA9E6), hex(0xFFFFFF));
 }
 
 void dessertCafe(Canvas& c) {
@@ -989,9 +945,8 @@ void dessertCafe(Canvas& c) {
 
 void fullSetIndoor(Canvas& c, int k) {
     switch (k) {
-        case 1: schoolSet(c); break;
-        case 4: birthdaySet(c); break;
-        case 8: christmasSet(c); break;
+        case 4: wizardRoom(c); break;
+        case 7: schoolSet(c); break;
         default: dessertCafe(c);
     }
 }

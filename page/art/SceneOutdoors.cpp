@@ -303,6 +303,281 @@ void heartsBackdrop(Canvas& c, int n) {
     }
 }
 
+// ---- set pieces ----
+
+void lighthouseBeach(Canvas& c) {
+    sky(c, 0, 0, kPage, 250, Time::Day, true, 0.2, 0.25);
+    cloud(c, 300, 70, 100, white(), 77);
+    waves(c, 250, 350, hex(0x1F8FD0), Time::Day);
+    c.shaded(draw::blob(400, 330, 90, 50, 5, 7, 0.15), hex(0x9E98A8));
+    c.shaded(draw::polygon({{376, 300}, {424, 300}, {414, 140}, {386, 140}}), white(), 0.1);
+    for (int i = 0; i < 3; ++i) c.fill(draw::polygon({{378.5 + i * 3.5, 280 - i * 50.0}, {421.5 - i * 3.5, 280 - i * 50.0}, {420.0 - i * 3.5, 256 - i * 50.0}, {380.0 + i * 3.5, 256 - i * 50.0}}), hex(0xFF5A5A));
+    c.stroke(draw::polygon({{376, 300}, {424, 300}, {414, 140}, {386, 140}}), ink(), 3);
+    c.flat(draw::rect(382, 112, 36, 30, 4), hex(0xFFE066));
+    c.flat(draw::polygon({{376, 114}, {400, 88}, {424, 114}}), hex(0xFF5A5A));
+    draw::PathBuilder sand;
+    sand.moveTo(-4, 350).quadTo(200, 330, kPage + 4, 372).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
+    c.flat(sand.take(), hex(0xF2D49B));
+    c.shaded(draw::circle(110, 420, 30), white());
+    for (int i = 0; i < 3; ++i) {
+        draw::PathBuilder seg;
+        seg.moveTo(110, 390).quadTo(110 + (i - 1) * 34, 420, 110, 450);
+        c.stroke(seg.take(), cycle(draw::itemPalette(), i, "ball"), 6);
+    }
+    c.stroke(draw::circle(110, 420, 30), ink(), 3);
+    c.flat(draw::star(250, 440, 5, 22, 10, 10), hex(0xFF9F6B));
+    c.flat(draw::star(330, 410, 5, 14, 6, -8), hex(0xF58FB4));
+    c.flat(draw::ellipse(40, 466, 16, 10), hex(0xFFF6E5), 2);
+}
+
+void cherryRiver(Canvas& c) {
+    sky(c, 0, 0, kPage, 300, Time::Morning, true, 0.8, 0.2);
+    c.vgradient(-4, 250, kPage + 8, 70, hex(0x8FCDF0), hex(0xCDEBFF));
+    c.stroke(draw::line(-4, 250, kPage + 4, 250), ink(), 3);
+    grass(c, 316, hex(0xA7E08A), hex(0x7CC46A), 12);
+    draw::PathBuilder path;
+    path.moveTo(-4, 380).quadTo(240, 350, kPage + 4, 390).lineTo(kPage + 4, 430).quadTo(240, 400, -4, 440).close();
+    c.flat(path.take(), hex(0xF2DDB8));
+    fence(c, -10, kPage + 10, 330, 40, hex(0xFFFFFF));
+    for (int i = 0; i < 2; ++i) tree(c, i ? 410 : 70, i ? 470 : 460, 250, hex(0xF7B6CC), 0, static_cast<std::uint32_t>(120 + i));
+    draw::Variation v(12, "petals");
+    for (int i = 0; i < 30; ++i) {
+        Transform tr;
+        tr.x = v.range(0, 480), tr.y = v.range(0, 480), tr.rotation = v.range(0, 180);
+        c.flat(draw::transformed(draw::ellipse(0, 0, 7, 4), tr), hex(0xFFC9DA), 1.5);
+    }
+}
+
+void campsite(Canvas& c) {
+    c.shaded(draw::polygon({{110, 420}, {200, 290}, {290, 420}}), hex(0xFF9F6B), 0.15);
+    c.flat(draw::polygon({{180, 420}, {200, 340}, {220, 420}}), hex(0x3E3A47), 2.5);
+    for (int i = 0; i < 3; ++i) c.flat(draw::rect(330 + i * 8 - 20, 440 - i * 6, 50, 10, 4), hex(0x8C6446), 2);
+    c.flat(draw::blob(345, 410, 20, 30, 3, 5, 0.1), hex(0xFF9F6B));
+    c.fill(draw::blob(345, 418, 10, 16, 4, 5, 0.1), hex(0xFFE07A));
+    glow(c, 345, 410, 90, hex(0xFFB86A), 0.45);
+}
+
+void spaceScene(Canvas& c) {
+    c.vgradient(0, 0, kPage, kPage, hex(0x0B0F2A), hex(0x2A1F5C));
+    draw::Variation v(5, "space");
+    for (int i = 0; i < 70; ++i) c.fill(draw::circle(v.range(0, 480), v.range(0, 480), v.range(0.8, 2.4)), hex(0xFFFFFF, v.range(0.5, 1)));
+    for (int i = 0; i < 6; ++i) starGlint(c, v.range(20, 460), v.range(20, 300), v.range(6, 10), hex(0xFFF4C2));
+    c.shaded(draw::circle(360, 130, 70), hex(0xFF9F6B), 0.2);
+    c.stroke(draw::ellipse(360, 130, 120, 26), hex(0xFFE07A), 6);
+    c.shaded(draw::circle(90, 90, 30), hex(0x4FC3C9), 0.2);
+    draw::PathBuilder ground;
+    ground.moveTo(-4, 380).quadTo(240, 330, kPage + 4, 380).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
+    c.flat(ground.take(), hex(0xB9B4C0));
+    for (int i = 0; i < 5; ++i) c.flat(draw::ellipse(60 + i * 95, 420 + (i % 2) * 30, 26, 9), hex(0x9E98A8), 2);
+}
+
+void fairyCastle(Canvas& c) {
+    sky(c, 0, 0, kPage, kPage, Time::Morning, false);
+    cloud(c, 90, 120, 120, white(), 61);
+    cloud(c, 400, 200, 110, hex(0xFFE9EC), 62);
+    const Color wall = hex(0xF6E7F6), roof = hex(0xB48CDE);
+    c.shaded(draw::rect(150, 200, 180, 180), wall, 0.1);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 130 + i * 110, w = 50, top = i == 1 ? 120 : 170;
+        c.shaded(draw::rect(x, top, w, 380 - top), wall, 0.1);
+        c.shaded(draw::polygon({{x - 8, top}, {x + w / 2, top - 70}, {x + w + 8, top}}), roof, 0.12);
+        c.flat(draw::rect(x + 16, top + 30, 18, 26, 9), hex(0xFFE07A), 2.5);
+    }
+    door(c, 210, 300, 60, 80, hex(0xF58FB4));
+    grass(c, 378, hex(0xA7E08A), hex(0x7CC46A), 6);
+    flowers(c, 400, 470, 14, 6);
+}
+
+void halloweenNight(Canvas& c) {
+    c.vgradient(0, 0, kPage, kPage, hex(0x1E1440), hex(0x6A3C8C));
+    c.fill(draw::circle(340, 120, 90), hex(0xFFE9A8, 0.2));
+    c.flat(draw::circle(340, 120, 62), hex(0xFFE07A));
+    draw::PathBuilder hill;
+    hill.moveTo(-4, 360).quadTo(200, 280, kPage + 4, 350).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
+    c.flat(hill.take(), hex(0x2E2A35));
+    // the vampire's castle on the hill
+    const Color dark = hex(0x3E3450);
+    c.flat(draw::rect(40, 230, 170, 110), dark);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 30 + i * 70, top = i == 1 ? 130 : 180;
+        c.flat(draw::rect(x, top, 50, 340 - top), dark);
+        c.flat(draw::polygon({{x - 8, top}, {x + 25, top - 56}, {x + 58, top}}), hex(0x2E2A35));
+        c.fill(draw::rect(x + 17, top + 24, 16, 22, 8), hex(0xFFC93C));
+    }
+    c.fill(draw::rect(105, 290, 40, 50, 20), hex(0x1E1833));
+    for (int i = 0; i < 3; ++i) {
+        const double x = 180 + i * 110, y = 430 - (i % 2) * 20;
+        c.shaded(draw::ellipse(x, y, 40, 32), hex(0xFF8A2C), 0.15);
+        c.fill(draw::polygon({{x - 20, y - 8}, {x - 8, y - 8}, {x - 14, y - 18}}), hex(0xFFE07A));
+        c.fill(draw::polygon({{x + 8, y - 8}, {x + 20, y - 8}, {x + 14, y - 18}}), hex(0xFFE07A));
+        c.fill(draw::polygon({{x - 18, y + 6}, {x + 18, y + 6}, {x, y + 18}}), hex(0xFFE07A));
+        c.flat(draw::rect(x - 5, y - 44, 10, 14, 3), hex(0x5CC48C), 2);
+    }
+}
+
+void concertStage(Canvas& c) {
+    c.fill(draw::rect(0, 0, kPage, kPage), hex(0x1F1A33));
+    for (int i = 0; i < 4; ++i) {
+        const double x = 60 + i * 120;
+        const Color beam = cycle(draw::itemPalette(), i, "beam");
+        c.fill(draw::polygon({{x - 10, 0}, {x + 10, 0}, {x + 90 - i * 50, 380}, {x - 60 - i * 10, 380}}), draw::withAlpha(beam, 0.28));
+        c.flat(draw::rect(x - 16, -10, 32, 26, 4), hex(0x5B5566));
+    }
+    c.flat(draw::rect(-4, 360, kPage + 8, 40), hex(0x8C6446));
+    c.flat(draw::rect(-4, 398, kPage + 8, 86), hex(0x2E2A35));
+    draw::Variation v(11, "crowd");
+    for (int i = 0; i < 12; ++i) {
+        const double x = 20 + i * 40, y = 450 + v.range(-6, 6);
+        c.fill(draw::circle(x, y, 18), hex(0x14101F));
+        c.fill(draw::rect(x - 3, y - 60, 6, 36), hex(0x14101F));
+        c.fill(draw::circle(x, y - 64, 7), cycle(draw::itemPalette(), i, "stick"));
+    }
+    for (int i = 0; i < 8; ++i) starGlint(c, v.range(20, 460), v.range(20, 300), v.range(6, 12), hex(0xFFF4C2));
+}
+
+void pirateShip(Canvas& c) {
+    sky(c, 0, 0, kPage, 300, Time::Day, true, 0.82, 0.18);
+    cloud(c, 150, 90, 110, white(), 81);
+    waves(c, 250, 330, hex(0x1F8FD0), Time::Day);
+    c.shaded(draw::blob(80, 262, 60, 18, 82, 6, 0.1), hex(0xF2D49B));
+    palm(c, 80, 262, 70, false);
+    // the deck, its rail and the mast
+    floorBoards(c, 360, hex(0xB07A55), false);
+    c.flat(draw::rect(-4, 300, kPage + 8, 14, 3), hex(0x8C5A3C));
+    for (double x = 10; x < kPage; x += 40) c.flat(draw::rect(x, 312, 12, 44, 4), hex(0xA86E48), 2.5);
+    c.flat(draw::rect(-4, 352, kPage + 8, 12, 3), hex(0x8C5A3C));
+    c.shaded(draw::rect(388, 0, 26, 380), hex(0x9A6B4F), 0.12);
+    c.shaded(draw::polygon({{340, 30}, {470, 30}, {480, 210}, {330, 210}}), hex(0xFFF6E5), 0.1);
+    c.line(330, 210, 480, 210, ink(), 3);
+    c.flat(draw::rect(360, -4, 80, 50, 3), hex(0x2E2A35));
+    c.fill(draw::circle(400, 16, 11), white());
+    c.fill(draw::rect(394, 24, 12, 8), white());
+    c.fill(draw::circle(396, 15, 3), hex(0x2E2A35));
+    c.fill(draw::circle(404, 15, 3), hex(0x2E2A35));
+    c.line(384, 36, 416, 44, white(), 3);
+    c.line(416, 36, 384, 44, white(), 3);
+    // a chest of gold and a barrel
+    c.shaded(draw::rect(110, 390, 110, 60, 6), hex(0x9A6B4F));
+    c.flat(draw::rect(104, 372, 122, 26, 10), hex(0x8C5A3C));
+    for (int i = 0; i < 6; ++i) c.flat(draw::circle(126 + i * 16, 372 - (i % 2) * 6, 9), hex(0xFFC93C), 2);
+    c.fill(draw::rect(156, 392, 18, 20), hex(0xFFC93C));
+    c.stroke(draw::rect(156, 392, 18, 20), ink(), 2);
+    c.shaded(draw::rect(280, 380, 70, 90, 16), hex(0xB07A55));
+    c.line(280, 404, 350, 404, hex(0x5B5566), 5);
+    c.line(280, 446, 350, 446, hex(0x5B5566), 5);
+}
+
+void desertRanch(Canvas& c) {
+    c.vgradient(0, 0, kPage, 320, hex(0xFF9A6A), hex(0xFFE2A8));
+    c.fill(draw::circle(150, 210, 60), hex(0xFFF3B0, 0.4));
+    c.flat(draw::circle(150, 210, 38), hex(0xFFD54A));
+    const Color rock = hex(0xC9664A);
+    c.shaded(draw::polygon({{240, 300}, {260, 180}, {400, 180}, {420, 300}}), rock, 0.14);
+    c.flat(draw::rect(250, 170, 160, 14, 3), draw::lighten(rock, 0.15));
+    c.shaded(draw::polygon({{-10, 300}, {0, 220}, {90, 220}, {110, 300}}), rock, 0.14);
+    c.vgradient(-4, 296, kPage + 8, 188, hex(0xF2C98A), hex(0xE0A868));
+    c.stroke(draw::line(-4, 296, kPage + 4, 296), ink(), 3);
+    auto cactus = [&](double x, double y, double h) {
+        const Color g = hex(0x5CA858);
+        c.shaded(draw::rect(x - h * 0.5, y - h * 0.6, h * 0.22, h * 0.36, h * 0.11), g);
+        c.shaded(draw::rect(x + h * 0.28, y - h * 0.75, h * 0.22, h * 0.4, h * 0.11), g);
+        c.shaded(draw::rect(x - h * 0.12, y - h, h * 0.26, h, h * 0.13), g);
+        c.fill(draw::rect(x - h * 0.34, y - h * 0.34, h * 0.24, h * 0.1), g);
+        c.fill(draw::rect(x + h * 0.12, y - h * 0.45, h * 0.2, h * 0.1), g);
+    };
+    cactus(80, 430, 150);
+    cactus(420, 400, 110);
+    fence(c, 170, 360, 470, 50, hex(0xC98F5E));
+    c.flat(draw::rect(300, 350, 8, 70), hex(0x8C6446), 2.5);
+    c.flat(draw::rect(260, 330, 90, 34, 4), hex(0xD9A872));
+    fl::art::house::TextPreset p = *fl::art::house::textPreset("pen");
+    p.style.size = 28;
+    p.style.color = hex(0x6B3A2E);
+    p.outlineWidth = 0;
+    c.text(draw::centredText("목장", 260, 330, 90, 34, p));
+    c.stroke(draw::circle(220, 440, 18), hex(0xB58655), 4);
+    c.stroke(draw::circle(224, 436, 10), hex(0xB58655), 3);
+}
+
+void castleCourtyard(Canvas& c) {
+    sky(c, 0, 0, kPage, 300, Time::Day, true, 0.15, 0.18);
+    cloud(c, 330, 70, 110, white(), 91);
+    const Color stone = hex(0xC9C4D0);
+    c.shaded(draw::rect(-10, 120, kPage + 20, 230), stone, 0.06);
+    for (int r = 0; r < 7; ++r)
+        for (int k = 0; k < 9; ++k) c.stroke(draw::rect(-10 + k * 56 + (r % 2) * 28, 130 + r * 32, 56, 32), hex(0xB2ACBB), 2);
+    for (double x = -10; x < kPage; x += 56) c.flat(draw::rect(x, 96, 34, 28), stone, 3);
+    for (int s = 0; s < 2; ++s) {
+        const double x = s ? 370 : 10;
+        c.shaded(draw::rect(x, 60, 100, 290), stone, 0.08);
+        for (int k = 0; k < 3; ++k) c.flat(draw::rect(x + 4 + k * 34, 38, 24, 26), stone, 3);
+        c.flat(draw::rect(x + 38, 110, 24, 40, 12), hex(0x3E3A47), 2.5);
+        c.line(x + 50, 38, x + 50, -4, ink(), 3);
+        c.flat(draw::polygon({{x + 52, 0}, {x + 92, 10}, {x + 52, 22}}), hex(0xD63C3C), 2.5);
+    }
+    draw::PathBuilder gate;
+    gate.moveTo(170, 350).lineTo(170, 230).arcTo(70, 70, 0, false, true, 310, 230).lineTo(310, 350).close();
+    const Path arch = gate.take();
+    c.flat(arch, hex(0x3E3A47));
+    for (int i = 1; i < 6; ++i) c.line(170 + i * 23.3, 170, 170 + i * 23.3, 350, hex(0x8C8294), 4);
+    for (int i = 0; i < 4; ++i) c.line(170, 230 + i * 30, 310, 230 + i * 30, hex(0x8C8294), 4);
+    c.stroke(arch, ink(), 3);
+    for (int s = 0; s < 2; ++s) {
+        const double x = s ? 330 : 110;
+        c.shaded(draw::polygon({{x, 150}, {x + 40, 150}, {x + 40, 250}, {x + 20, 270}, {x, 250}}), hex(0x2F4B7C));
+        c.flat(draw::star(x + 20, 200, 5, 14, 6), hex(0xFFC93C), 2);
+    }
+    c.flat(draw::rect(-4, 350, kPage + 8, 134), hex(0xB9B4C0));
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 9; ++k) c.stroke(draw::ellipse(k * 60 + (r % 2) * 30, 372 + r * 30, 26, 11), hex(0x9E98A8), 2.5);
+}
+
+void stadium(Canvas& c) {
+    sky(c, 0, 0, kPage, 200, Time::Day, true, 0.5, 0.3);
+    c.flat(draw::rect(-4, 80, kPage + 8, 130), hex(0x8C94A6));
+    draw::Variation v(10, "crowd");
+    for (int r = 0; r < 5; ++r)
+        for (int k = 0; k < 24; ++k) c.fill(draw::circle(k * 20 + 10 + (r % 2) * 10, 96 + r * 24, 7), draw::itemPalette()[static_cast<std::size_t>(v.pick(10))]);
+    c.flat(draw::rect(-4, 206, kPage + 8, 12), hex(0xFFFFFF));
+    for (int s = 0; s < 2; ++s) {
+        const double x = s ? 440 : 40;
+        c.flat(draw::rect(x - 4, 20, 8, 66), hex(0x5B5566), 2);
+        c.flat(draw::rect(x - 26, 4, 52, 22, 3), hex(0xFFF3B0));
+    }
+    for (int i = 0; i < 6; ++i) c.fill(draw::rect(0, 218 + i * 44, kPage, 22), hex(0x6CC070));
+    for (int i = 0; i < 6; ++i) c.fill(draw::rect(0, 240 + i * 44, kPage, 22), hex(0x5DB368));
+    c.stroke(draw::line(-4, 218, kPage + 4, 218), ink(), 3);
+    c.stroke(draw::polyline({{-10, 300}, {480, 300}}), white(), 4);
+    c.stroke(draw::ellipse(240, 390, 110, 40), white(), 4);
+    c.stroke(draw::line(240, 300, 240, 480), white(), 4);
+    c.fill(draw::rect(160, 230, 160, 70), hex(0xFFFFFF, 0.35));
+    for (int i = 0; i <= 8; ++i) c.line(160 + i * 20, 230, 160 + i * 20, 300, hex(0xFFFFFF, 0.8), 1.5);
+    for (int i = 0; i <= 3; ++i) c.line(160, 230 + i * 23, 320, 230 + i * 23, hex(0xFFFFFF, 0.8), 1.5);
+    c.stroke(draw::polyline({{160, 300}, {160, 230}, {320, 230}, {320, 300}}), white(), 6);
+    c.stroke(draw::polyline({{160, 300}, {160, 230}, {320, 230}, {320, 300}}), ink(), 1.5);
+}
+
+void foggyStreet(Canvas& c) {
+    c.vgradient(0, 0, kPage, kPage, hex(0x2A3050), hex(0x6A6F8C));
+    c.fill(draw::circle(380, 80, 70), hex(0xFFF6C8, 0.18));
+    c.flat(draw::circle(380, 80, 40), hex(0xF6EDC8));
+    for (int i = 0; i < 4; ++i) {
+        const double x = -20 + i * 130, h = 230 + (i % 2) * 50;
+        const Color brick = i % 2 ? hex(0x8C4A3A) : hex(0x7A5A4A);
+        c.shaded(draw::rect(x, 360 - h, 120, h + 4), brick, 0.08);
+        c.flat(draw::polygon({{x - 6, 360 - h}, {x + 60, 360 - h - 40}, {x + 126, 360 - h}}), hex(0x3E3A47));
+        c.flat(draw::rect(x + 80, 360 - h - 50, 16, 30), hex(0x5B3A2E), 2.5);
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 2; ++k)
+                c.flat(draw::rect(x + 18 + k * 52, 360 - h + 24 + r * 70, 32, 44, 3), (r + k + i) % 3 ? hex(0xFFD86A) : hex(0x3A4470), 2.5);
+    }
+    c.flat(draw::rect(-4, 360, kPage + 8, 124), hex(0x5B5566));
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 9; ++k) c.stroke(draw::ellipse(k * 60 + (r % 2) * 30, 382 + r * 28, 26, 10), hex(0x6B6675), 2.5);
+    streetLamp(c, 260, 440, 220, true);
+    for (int i = 0; i < 4; ++i) c.fill(draw::rect(-4, 300 + i * 46, kPage + 8, 26, 13), hex(0xE8ECF4, 0.16 + i * 0.04));
+}
+
 // ---- themes ----
 
 void street(Canvas& c, int n) {
@@ -327,6 +602,10 @@ void street(Canvas& c, int n) {
 }
 
 void park(Canvas& c, int n) {
+    if (n == 2) {
+        cherryRiver(c);
+        return;
+    }
     const Time t = cycle(std::vector<Time>{Time::Day, Time::Evening, Time::Morning, Time::Day, Time::Night, Time::Day, Time::Evening}, n, "park");
     const std::vector<Color> leaves = {hex(0x6CC070), hex(0xF4A3C0), hex(0xF29A4A), hex(0x4FA85E), hex(0x6CC070), hex(0xE9C24A), hex(0xE0604A)};
     const Color leaf = lit(leaves[static_cast<std::size_t>((n - 1) % 7)], t);
@@ -348,6 +627,10 @@ void park(Canvas& c, int n) {
 }
 
 void beach(Canvas& c, int n) {
+    if (n == 4) {
+        lighthouseBeach(c);
+        return;
+    }
     const Time t = cycle(std::vector<Time>{Time::Day, Time::Evening, Time::Day, Time::Morning, Time::Night, Time::Day, Time::Evening}, n, "beach");
     sky(c, 0, 0, kPage, 250, t, true, n % 2 ? 0.25 : 0.72, 0.35);
     if (!isDark(t)) {
@@ -555,6 +838,7 @@ void forest(Canvas& c, int n) {
             p.moveTo(230, 300).quadTo(300, 400, 200, kPage + 4).lineTo(340, kPage + 4).quadTo(380, 400, 250, 300).close();
             c.flat(p.take(), lit(hex(0x7FC8EE), t));
             pines(c, t, n, hex(0x4F8F5A));
+            campsite(c);
         }
     }
 }
@@ -603,152 +887,21 @@ void forestScene(Canvas& c, int n) { forest(c, n); }
 void playgroundScene(Canvas& c, int n) { playground(c, n); }
 void comicScene(Canvas& c, int n) { comic(c, n); }
 
-// Full sets: school, beach, winter, birthday, space, fairy tale, Halloween, Christmas, café,
-// camping, concert, cherry blossoms.
+// The full sets, each a whole page in one theme with its character, pet and effect: pirate,
+// princess, astronaut, wizard, idol, cowboy, student, knight, chef, football, detective,
+// vampire.
 void fullSetScene(Canvas& c, int k) {
     switch (k) {
-        case 1:
-        case 4:
-        case 8:
-        case 9: fullSetIndoor(c, k); break;
-        case 2: {  // a seaside with a lighthouse
-            sky(c, 0, 0, kPage, 250, Time::Day, true, 0.2, 0.25);
-            cloud(c, 300, 70, 100, white(), 77);
-            waves(c, 250, 350, hex(0x1F8FD0), Time::Day);
-            c.shaded(draw::blob(400, 330, 90, 50, 5, 7, 0.15), hex(0x9E98A8));
-            c.shaded(draw::polygon({{376, 300}, {424, 300}, {414, 140}, {386, 140}}), white(), 0.1);
-            for (int i = 0; i < 3; ++i) c.fill(draw::polygon({{378.5 + i * 3.5, 280 - i * 50.0}, {421.5 - i * 3.5, 280 - i * 50.0}, {420.0 - i * 3.5, 256 - i * 50.0}, {380.0 + i * 3.5, 256 - i * 50.0}}), hex(0xFF5A5A));
-            c.stroke(draw::polygon({{376, 300}, {424, 300}, {414, 140}, {386, 140}}), ink(), 3);
-            c.flat(draw::rect(382, 112, 36, 30, 4), hex(0xFFE066));
-            c.flat(draw::polygon({{376, 114}, {400, 88}, {424, 114}}), hex(0xFF5A5A));
-            draw::PathBuilder sand;
-            sand.moveTo(-4, 350).quadTo(200, 330, kPage + 4, 372).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
-            c.flat(sand.take(), hex(0xF2D49B));
-            c.shaded(draw::circle(110, 420, 30), white());
-            for (int i = 0; i < 3; ++i) {
-                draw::PathBuilder seg;
-                seg.moveTo(110, 390).quadTo(110 + (i - 1) * 34, 420, 110, 450);
-                c.stroke(seg.take(), cycle(draw::itemPalette(), i, "ball"), 6);
-            }
-            c.stroke(draw::circle(110, 420, 30), ink(), 3);
-            c.flat(draw::star(250, 440, 5, 22, 10, 10), hex(0xFF9F6B));
-            c.flat(draw::star(330, 410, 5, 14, 6, -8), hex(0xF58FB4));
-            c.flat(draw::ellipse(40, 466, 16, 10), hex(0xFFF6E5), 2);
-            break;
-        }
-        case 3: {  // snowy village
-            sky(c, 0, 0, kPage, 330, Time::Morning, true, 0.8, 0.2);
-            mountains(c, 260, 150, hex(0xD9E8F6), 3, 4);
-            for (int i = 0; i < 4; ++i)
-                building(c, -10 + i * 125, 340, 100, 120 + (i % 2) * 30, cycle(draw::itemPalette(), i, "winter"), hex(0xFFFFFF), Time::Morning, 0,
-                         static_cast<std::uint32_t>(i));
-            c.vgradient(-4, 336, kPage + 8, 148, hex(0xFFFFFF), hex(0xDDEBF7));
-            c.stroke(draw::line(-4, 336, kPage + 4, 336), ink(), 3);
-            tree(c, 420, 450, 170, hex(0x3F8F5A), 1, 4);
-            c.flat(draw::circle(120, 430, 34), white());
-            c.flat(draw::circle(120, 380, 24), white());
-            c.fill(draw::circle(112, 376, 3), ink());
-            c.fill(draw::circle(128, 376, 3), ink());
-            c.flat(draw::polygon({{120, 382}, {140, 386}, {120, 390}}), hex(0xFF9F6B), 2);
-            break;
-        }
-        case 5: {  // space
-            c.vgradient(0, 0, kPage, kPage, hex(0x0B0F2A), hex(0x2A1F5C));
-            draw::Variation v(5, "space");
-            for (int i = 0; i < 70; ++i) c.fill(draw::circle(v.range(0, 480), v.range(0, 480), v.range(0.8, 2.4)), hex(0xFFFFFF, v.range(0.5, 1)));
-            for (int i = 0; i < 6; ++i) starGlint(c, v.range(20, 460), v.range(20, 300), v.range(6, 10), hex(0xFFF4C2));
-            c.shaded(draw::circle(360, 130, 70), hex(0xFF9F6B), 0.2);
-            c.stroke(draw::ellipse(360, 130, 120, 26), hex(0xFFE07A), 6);
-            c.shaded(draw::circle(90, 90, 30), hex(0x4FC3C9), 0.2);
-            draw::PathBuilder ground;
-            ground.moveTo(-4, 380).quadTo(240, 330, kPage + 4, 380).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
-            c.flat(ground.take(), hex(0xB9B4C0));
-            for (int i = 0; i < 5; ++i) c.flat(draw::ellipse(60 + i * 95, 420 + (i % 2) * 30, 26, 9), hex(0x9E98A8), 2);
-            break;
-        }
-        case 6: {  // fairy-tale castle
-            sky(c, 0, 0, kPage, kPage, Time::Morning, false);
-            cloud(c, 90, 120, 120, white(), 61);
-            cloud(c, 400, 200, 110, hex(0xFFE9EC), 62);
-            const Color wall = hex(0xF6E7F6), roof = hex(0xB48CDE);
-            c.shaded(draw::rect(150, 200, 180, 180), wall, 0.1);
-            for (int i = 0; i < 3; ++i) {
-                const double x = 130 + i * 110, w = 50, top = i == 1 ? 120 : 170;
-                c.shaded(draw::rect(x, top, w, 380 - top), wall, 0.1);
-                c.shaded(draw::polygon({{x - 8, top}, {x + w / 2, top - 70}, {x + w + 8, top}}), roof, 0.12);
-                c.flat(draw::rect(x + 16, top + 30, 18, 26, 9), hex(0xFFE07A), 2.5);
-            }
-            door(c, 210, 300, 60, 80, hex(0xF58FB4));
-            grass(c, 378, hex(0xA7E08A), hex(0x7CC46A), 6);
-            flowers(c, 400, 470, 14, 6);
-            break;
-        }
-        case 7: {  // Halloween night
-            c.vgradient(0, 0, kPage, kPage, hex(0x1E1440), hex(0x6A3C8C));
-            c.fill(draw::circle(340, 120, 90), hex(0xFFE9A8, 0.2));
-            c.flat(draw::circle(340, 120, 62), hex(0xFFE07A));
-            draw::PathBuilder hill;
-            hill.moveTo(-4, 360).quadTo(200, 280, kPage + 4, 350).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
-            c.flat(hill.take(), hex(0x2E2A35));
-            c.flat(draw::polygon({{60, 330}, {60, 200}, {100, 150}, {140, 200}, {140, 330}}), hex(0x3E3450));
-            c.fill(draw::rect(84, 220, 30, 36, 3), hex(0xFFC93C));
-            for (int i = 0; i < 3; ++i) {
-                const double x = 180 + i * 110, y = 430 - (i % 2) * 20;
-                c.shaded(draw::ellipse(x, y, 40, 32), hex(0xFF8A2C), 0.15);
-                c.fill(draw::polygon({{x - 20, y - 8}, {x - 8, y - 8}, {x - 14, y - 18}}), hex(0xFFE07A));
-                c.fill(draw::polygon({{x + 8, y - 8}, {x + 20, y - 8}, {x + 14, y - 18}}), hex(0xFFE07A));
-                c.fill(draw::polygon({{x - 18, y + 6}, {x + 18, y + 6}, {x, y + 18}}), hex(0xFFE07A));
-                c.flat(draw::rect(x - 5, y - 44, 10, 14, 3), hex(0x5CC48C), 2);
-            }
-            break;
-        }
-        case 10: {  // camping
-            forest(c, 5);
-            c.shaded(draw::polygon({{110, 420}, {200, 290}, {290, 420}}), hex(0xFF9F6B), 0.15);
-            c.flat(draw::polygon({{180, 420}, {200, 340}, {220, 420}}), hex(0x3E3A47), 2.5);
-            for (int i = 0; i < 3; ++i) c.flat(draw::rect(330 + i * 8 - 20, 440 - i * 6, 50, 10, 4), hex(0x8C6446), 2);
-            c.flat(draw::blob(345, 410, 20, 30, 3, 5, 0.1), hex(0xFF9F6B));
-            c.fill(draw::blob(345, 418, 10, 16, 4, 5, 0.1), hex(0xFFE07A));
-            glow(c, 345, 410, 90, hex(0xFFB86A), 0.45);
-            break;
-        }
-        case 11: {  // concert stage
-            c.fill(draw::rect(0, 0, kPage, kPage), hex(0x1F1A33));
-            for (int i = 0; i < 4; ++i) {
-                const double x = 60 + i * 120;
-                const Color beam = cycle(draw::itemPalette(), i, "beam");
-                c.fill(draw::polygon({{x - 10, 0}, {x + 10, 0}, {x + 90 - i * 50, 380}, {x - 60 - i * 10, 380}}), draw::withAlpha(beam, 0.28));
-                c.flat(draw::rect(x - 16, -10, 32, 26, 4), hex(0x5B5566));
-            }
-            c.flat(draw::rect(-4, 360, kPage + 8, 40), hex(0x8C6446));
-            c.flat(draw::rect(-4, 398, kPage + 8, 86), hex(0x2E2A35));
-            draw::Variation v(11, "crowd");
-            for (int i = 0; i < 12; ++i) {
-                const double x = 20 + i * 40, y = 450 + v.range(-6, 6);
-                c.fill(draw::circle(x, y, 18), hex(0x14101F));
-                c.fill(draw::rect(x - 3, y - 60, 6, 36), hex(0x14101F));
-                c.fill(draw::circle(x, y - 64, 7), cycle(draw::itemPalette(), i, "stick"));
-            }
-            for (int i = 0; i < 8; ++i) starGlint(c, v.range(20, 460), v.range(20, 300), v.range(6, 12), hex(0xFFF4C2));
-            break;
-        }
-        default: {  // cherry blossoms by a river
-            sky(c, 0, 0, kPage, 300, Time::Morning, true, 0.8, 0.2);
-            c.vgradient(-4, 250, kPage + 8, 70, hex(0x8FCDF0), hex(0xCDEBFF));
-            c.stroke(draw::line(-4, 250, kPage + 4, 250), ink(), 3);
-            grass(c, 316, hex(0xA7E08A), hex(0x7CC46A), 12);
-            draw::PathBuilder path;
-            path.moveTo(-4, 380).quadTo(240, 350, kPage + 4, 390).lineTo(kPage + 4, 430).quadTo(240, 400, -4, 440).close();
-            c.flat(path.take(), hex(0xF2DDB8));
-            fence(c, -10, kPage + 10, 330, 40, hex(0xFFFFFF));
-            for (int i = 0; i < 2; ++i) tree(c, i ? 410 : 70, i ? 470 : 460, 250, hex(0xF7B6CC), 0, static_cast<std::uint32_t>(120 + i));
-            draw::Variation v(12, "petals");
-            for (int i = 0; i < 30; ++i) {
-                Transform tr;
-                tr.x = v.range(0, 480), tr.y = v.range(0, 480), tr.rotation = v.range(0, 180);
-                c.flat(draw::transformed(draw::ellipse(0, 0, 7, 4), tr), hex(0xFFC9DA), 1.5);
-            }
-        }
+        case 1: pirateShip(c); break;
+        case 2: fairyCastle(c); break;
+        case 3: spaceScene(c); break;
+        case 5: concertStage(c); break;
+        case 6: desertRanch(c); break;
+        case 8: castleCourtyard(c); break;
+        case 10: stadium(c); break;
+        case 11: foggyStreet(c); break;
+        case 12: halloweenNight(c); break;
+        default: fullSetIndoor(c, k);
     }
 }
 

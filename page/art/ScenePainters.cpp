@@ -42,21 +42,6 @@ void mirrorPage(Graphic& g) {
     for (fl::art::StaticText& text : g.texts) text.x = kPage - text.x - text.w;
 }
 
-void place(Graphic& g, const fl::art::Transform& t) {
-    for (fl::art::Shape& s : g.shapes) {
-        s.path = draw::transformed(s.path, t);
-        s.lineWidth *= std::abs(t.scaleY);
-    }
-    for (fl::art::StaticText& text : g.texts) {
-        text.x = text.x * t.scaleX + t.x;
-        text.y = text.y * t.scaleY + t.y;
-        text.w *= t.scaleX;
-        text.h *= t.scaleY;
-        text.style.size *= t.scaleY;
-        text.outlineWidth *= t.scaleY;
-    }
-}
-
 int fullSetNumber(int id) {
     if (id >= 10001001 && id <= 10001012) return id - 10001000;
     if (id >= 1001 && id <= 1012) return id - 1000;

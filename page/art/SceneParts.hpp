@@ -35,25 +35,12 @@ void nightCityScene(Canvas& c, int n);
 void forestScene(Canvas& c, int n);
 void playgroundScene(Canvas& c, int n);
 void comicScene(Canvas& c, int n);
-// The background of full set k (1 to 12); the indoor ones (school, birthday, Christmas, café).
+// The background of full set k (1 to 12); the indoor ones (wizard, student, chef).
 void fullSetScene(Canvas& c, int k);
 void fullSetIndoor(Canvas& c, int k);
 
 // A picture drawn the other way round, about the page's middle.
 void mirrorPage(Graphic& g);
-// Shapes and texts moved, scaled and turned (about the origin, then moved by t.x, t.y).
-void place(Graphic& g, const fl::art::Transform& t);
-
-// The animals, centred on the origin, about 130 pixels across. Accessories are set pieces'.
-enum class Animal {
-    Dog, Cat, Rabbit, Hamster, Parakeet, Goldfish, Piglet, Duckling, Turtle, Frog, Panda,
-    Crab, Penguin, Squirrel, Robot, Bluebird, Owl, Fox, Bear, Chick
-};
-struct Dress {
-    Color coat, patch, accent;
-    int hat = 0;  // 0 none; set pieces pick theirs
-};
-void animal(Canvas& c, Animal kind, const Dress& dress);
 
 // The full sets' themes, shared by their background, pet and effect.
 int fullSetNumber(int id);  // 1001..1012 or 10001001..10001012 to 1..12; 0 otherwise

@@ -14,6 +14,12 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+enum class Animal { Dog, Cat, Rabbit, Hamster, Parakeet, Goldfish, Piglet, Duckling, Turtle, Frog, Panda, Robot, Owl, Dragon, Bat };
+
+struct Dress {
+    Color coat, patch, accent;
+};
+
 // Where a head sits, for the props that go on it.
 struct Head {
     double x = 0, y = 0, r = 30;
@@ -279,37 +285,6 @@ Head panda(Canvas& c, const Dress& d) {
     return {0, -22, 38};
 }
 
-Head crab(Canvas& c, const Dress& d) {
-    for (int s = -1; s <= 1; s += 2)
-        for (int i = 0; i < 3; ++i) c.line(s * 30, 22 + i * 8, s * (54 + i * 4), 36 + i * 12, ink(), 4);
-    for (int s = -1; s <= 1; s += 2) {
-        c.line(s * 30, 0, s * 50, -20, ink(), 4);
-        const double cx = s * 56, cy = -34;
-        c.shaded(draw::polygon({{cx - 16, cy + 12}, {cx - 18, cy - 10}, {cx - 4, cy - 22}, {cx + 2, cy - 6}, {cx + 16, cy - 18}, {cx + 18, cy + 2}, {cx + 4, cy + 16}}),
-                 d.coat);
-        c.line(s * 10, -14, s * 14, -40, ink(), 3);
-        c.flat(draw::circle(s * 14, -44, 9), white(), 2.5);
-        c.fill(draw::circle(s * 14, -43, 4.5), ink());
-    }
-    c.shaded(draw::ellipse(0, 12, 46, 30), d.coat);
-    smile(c, 0, 10, 12);
-    blush(c, 0, 6, 26);
-    return {0, 0, 30};
-}
-
-Head penguin(Canvas& c, const Dress& d) {
-    for (int s = -1; s <= 1; s += 2) c.flat(draw::ellipse(s * 16, 66, 14, 6), hex(0xFF9F3C));
-    for (int s = -1; s <= 1; s += 2) c.shaded(tiltedEllipse(s * 40, 20, 10, 26, s * -20), d.coat, 0.15);
-    c.shaded(draw::ellipse(0, 12, 42, 56), d.coat);
-    c.fill(draw::ellipse(0, 24, 30, 40), white());
-    c.fill(draw::circle(-13, -22, 16), white());
-    c.fill(draw::circle(13, -22, 16), white());
-    eyes(c, 0, -24, 12, 4.5);
-    c.flat(draw::polygon({{-8, -12}, {8, -12}, {0, -2}}), hex(0xFF9F3C), 2.5);
-    blush(c, 0, -10, 22, 6);
-    return {0, -26, 36};
-}
-
 Head owl(Canvas& c, const Dress& d) {
     for (int s = -1; s <= 1; s += 2) c.flat(draw::ellipse(s * 14, 64, 10, 6), hex(0xFF9F3C));
     for (int s = -1; s <= 1; s += 2) c.shaded(tiltedEllipse(s * 38, 18, 12, 30, s * -12), d.patch, 0.15);
@@ -349,40 +324,55 @@ Head robot(Canvas& c, const Dress& d) {
     return {0, -26, 42};
 }
 
-Head squirrel(Canvas& c, const Dress& d) {
+Head dragon(Canvas& c, const Dress& d) {
     draw::PathBuilder tail;
-    tail.moveTo(18, 56).curveTo(80, 60, 76, -10, 56, -40).curveTo(44, -58, 22, -52, 30, -34).curveTo(54, -20, 50, 20, 14, 30).close();
-    c.shaded(tail.take(), d.coat, 0.15);
-    c.stroke(draw::polyline({{52, -30}, {60, 0}, {48, 30}}), draw::lighten(d.coat, 0.4), 4);
-    c.shaded(draw::ellipse(-6, 32, 32, 32), d.coat);
-    c.fill(draw::ellipse(-6, 38, 18, 22), draw::lighten(d.coat, 0.55));
-    paws(c, 60, 14, d.coat, 10);
-    for (int s = -1; s <= 1; s += 2) c.shaded(draw::polygon({{-6 + s * 18.0, -44}, {-6 + s * 24.0, -66}, {-6 + s * 4.0, -52}}), d.coat);
-    c.shaded(draw::circle(-6, -24, 30), d.coat);
-    c.fill(draw::ellipse(-6, -12, 18, 12), draw::lighten(d.coat, 0.55));
-    eyes(c, -6, -28, 12, 4.5);
-    c.fill(draw::ellipse(-6, -16, 4, 3), ink());
-    catMouth(c, -6, -11, 5);
-    blush(c, -6, -16, 21, 6);
-    return {-6, -24, 30};
+    tail.moveTo(30, 50).quadTo(70, 56, 66, 20);
+    thick(c, tail.take(), d.coat, 12);
+    c.shaded(draw::polygon({{66, 4}, {78, 20}, {62, 26}, {54, 16}}), d.accent, 0.12);
+    for (int s = -1; s <= 1; s += 2) {
+        draw::PathBuilder wing;
+        wing.moveTo(s * 26, 4).quadTo(s * 64, -30, s * 70, -6).quadTo(s * 58, -2, s * 60, 10).quadTo(s * 46, 6, s * 30, 22).close();
+        c.shaded(wing.take(), d.patch, 0.15);
+    }
+    c.shaded(draw::ellipse(0, 30, 36, 34), d.coat);
+    c.fill(draw::ellipse(0, 36, 20, 24), draw::lighten(d.accent, 0.5));
+    for (int i = 0; i < 3; ++i) c.line(-14, 22 + i * 12, 14, 22 + i * 12, draw::shade(d.accent, 0.25), 2);
+    paws(c, 62, 16, d.coat);
+    for (int s = -1; s <= 1; s += 2) c.shaded(draw::polygon({{s * 14.0, -50}, {s * 22.0, -74}, {s * 28.0, -46}}), d.accent, 0.12);
+    for (int i = -1; i <= 1; ++i) c.shaded(draw::polygon({{i * 12 - 6.0, -54}, {i * 12.0, -66}, {i * 12 + 6.0, -54}}), d.patch, 0.1, 2.5);
+    c.shaded(draw::circle(0, -22, 36), d.coat);
+    c.flat(draw::ellipse(0, -6, 22, 14), draw::lighten(d.coat, 0.3), 2.5);
+    c.fill(draw::ellipse(-7, -8, 3, 2), ink());
+    c.fill(draw::ellipse(7, -8, 3, 2), ink());
+    eyes(c, 0, -30, 14, 5);
+    smile(c, 0, 0, 8);
+    c.fill(draw::polygon({{4, 1}, {9, 1}, {6, 7}}), white());
+    blush(c, 0, -14, 26);
+    return {0, -22, 36};
 }
 
-Head bluebird(Canvas& c, const Dress& d) {
-    c.shaded(draw::polygon({{-40, 10}, {-72, -4}, {-70, 24}}), draw::shade(d.coat, 0.15));
-    draw::PathBuilder back;
-    back.moveTo(-10, -4).curveTo(-30, -50, -60, -62, -64, -40).curveTo(-50, -30, -36, -10, -22, 6).close();
-    c.shaded(back.take(), draw::shade(d.coat, 0.12));
-    c.shaded(draw::ellipse(0, 8, 44, 28), d.coat);
-    c.fill(draw::ellipse(6, 18, 28, 16), white());
-    draw::PathBuilder wing;
-    wing.moveTo(-4, 0).curveTo(10, -50, 40, -70, 52, -56).curveTo(44, -36, 26, -10, 12, 6).close();
-    c.shaded(wing.take(), d.coat);
-    for (int i = 0; i < 3; ++i) c.line(14 + i * 8, -14 - i * 12, 30 + i * 6, -24 - i * 12, draw::shade(d.coat, 0.35), 2);
-    c.shaded(draw::circle(38, -8, 22), d.coat);
-    eyes(c, 44, -12, 0, 4.5);
-    c.flat(draw::polygon({{58, -8}, {74, -3}, {58, 2}}), hex(0xFFB04A), 2.5);
-    blush(c, 46, 0, 0, 6);
-    return {38, -8, 22};
+Head bat(Canvas& c, const Dress& d) {
+    for (int s = -1; s <= 1; s += 2) {
+        draw::PathBuilder wing;
+        wing.moveTo(s * 20, -10).quadTo(s * 52, -56, s * 80, -34).quadTo(s * 72, -18, s * 76, -2).quadTo(s * 62, -10, s * 56, 8);
+        wing.quadTo(s * 44, -2, s * 36, 16).quadTo(s * 28, 6, s * 18, 14).close();
+        c.shaded(wing.take(), d.patch, 0.15);
+    }
+    for (int s = -1; s <= 1; s += 2) {
+        c.shaded(draw::polygon({{s * 10.0, -24}, {s * 26.0, -52}, {s * 30.0, -18}}), d.coat, 0.12);
+        c.fill(draw::polygon({{s * 16.0, -26}, {s * 25.0, -42}, {s * 26.0, -22}}), hex(0xFFB3C4));
+    }
+    c.shaded(draw::ellipse(0, 0, 32, 30), d.coat);
+    c.fill(draw::ellipse(0, 10, 18, 16), draw::lighten(d.coat, 0.3));
+    eyes(c, 0, -6, 12, 5, hex(0x2E2A35));
+    c.fill(draw::circle(-12, -7, 3), d.accent);
+    c.fill(draw::circle(12, -7, 3), d.accent);
+    smile(c, 0, 6, 7);
+    c.fill(draw::polygon({{-5, 8}, {-2, 8}, {-3.5, 14}}), white());
+    c.fill(draw::polygon({{2, 8}, {5, 8}, {3.5, 14}}), white());
+    blush(c, 0, 4, 20, 5);
+    for (int s = -1; s <= 1; s += 2) c.stroke(draw::polyline({{s * 8.0, 28}, {s * 10.0, 36}, {s * 6.0, 38}}), ink(), 3);
+    return {0, -4, 30};
 }
 
 // ---- props ----
@@ -393,21 +383,6 @@ void mortarboard(Canvas& c, const Head& h) {
     c.flat(draw::polygon({{h.x - h.r * 1.1, y - 6}, {h.x, y - 22}, {h.x + h.r * 1.1, y - 6}, {h.x, y + 8}}), hex(0x3E3A47));
     c.line(h.x, y - 8, h.x + h.r * 0.9, y + 4, hex(0xFFC93C), 3);
     c.flat(draw::rect(h.x + h.r * 0.9 - 4, y + 2, 8, 18, 3), hex(0xFFC93C), 2);
-}
-
-void scarf(Canvas& c, const Head& h, Color col) {
-    const double y = h.y + h.r * 0.95;
-    c.shaded(draw::rect(h.x - h.r * 0.85, y - 8, h.r * 1.7, 16, 8), col);
-    c.shaded(draw::polygon({{h.x + h.r * 0.3, y}, {h.x + h.r * 0.62, y}, {h.x + h.r * 0.7, y + 36}, {h.x + h.r * 0.32, y + 36}}), col);
-    for (int i = 0; i < 3; ++i) c.line(h.x + h.r * 0.36 + i * 5, y + 36, h.x + h.r * 0.36 + i * 5, y + 42, ink(), 2);
-}
-
-void partyHat(Canvas& c, const Head& h) {
-    const double bx = h.x + h.r * 0.25, by = h.y - h.r * 0.8;
-    const Path cone = rotated(draw::polygon({{bx - 18, by}, {bx + 18, by}, {bx, by - 52}}), 14, bx, by);
-    c.shaded(cone, hex(0x5AA9E6));
-    c.fill(rotated(draw::polygon({{bx - 10, by - 22}, {bx + 10, by - 22}, {bx + 6, by - 32}, {bx - 6, by - 32}}), 14, bx, by), hex(0xFFC93C));
-    c.flat(draw::circle(bx + 12, by - 50, 8), hex(0xFF6F61), 2.5);
 }
 
 void crown(Canvas& c, const Head& h) {
@@ -425,17 +400,6 @@ void witchHat(Canvas& c, const Head& h) {
     c.flat(draw::rect(h.x - 6, y - 18, 12, 14, 2), hex(0xFFC93C), 2);
 }
 
-void antlers(Canvas& c, const Head& h) {
-    for (int s = -1; s <= 1; s += 2) {
-        const double x = h.x + s * h.r * 0.45, y = h.y - h.r * 0.85;
-        thick(c, draw::polyline({{x, y}, {x + s * 8, y - 30}, {x + s * 22, y - 44}}), hex(0xB58655), 5);
-        thick(c, draw::polyline({{x + s * 6, y - 20}, {x - s * 6, y - 36}}), hex(0xB58655), 5);
-        thick(c, draw::polyline({{x + s * 12, y - 34}, {x + s * 26, y - 30}}), hex(0xB58655), 5);
-    }
-    c.flat(draw::circle(h.x, h.y + h.r * 0.25, 9), hex(0xFF3B3B), 2.5);
-    c.fill(draw::circle(h.x - 3, h.y + h.r * 0.25 - 3, 3), hex(0xFFFFFF, 0.8));
-}
-
 void teacup(Canvas& c) {
     c.flat(draw::ellipse(0, 62, 66, 12), white());
     c.stroke(draw::ellipse(86 - 36, 22, 16, 18), ink(), 9);
@@ -446,12 +410,6 @@ void teacup(Canvas& c) {
     c.flat(draw::ellipse(0, -2, 54, 9), hex(0xFFF0F4));
     for (int i = -1; i <= 1; ++i) c.flat(draw::circle(i * 24, 26, 6), hex(0xFF6F61), 2);
     for (int s = -1; s <= 1; s += 2) c.shaded(draw::ellipse(s * 18, -2, 11, 7), hex(0xFFFFFF), 0.1, 2.5);
-}
-
-void acorn(Canvas& c, double x, double y) {
-    c.shaded(draw::ellipse(x, y + 6, 10, 12), hex(0xC98F5E));
-    c.flat(draw::ellipse(x, y - 4, 12, 7), hex(0x8C6446));
-    c.line(x, y - 10, x + 3, y - 16, ink(), 2.5);
 }
 
 void mic(Canvas& c, double x, double y) {
@@ -466,17 +424,49 @@ void shades(Canvas& c, const Head& h) {
     c.line(h.x - 4, h.y - 6, h.x + 4, h.y - 6, ink(), 3);
 }
 
-void bow(Canvas& c, const Head& h, Color col) {
-    const double x = h.x + h.r * 0.6, y = h.y - h.r * 0.75;
-    c.shaded(draw::polygon({{x, y}, {x - 18, y - 12}, {x - 18, y + 12}}), col);
-    c.shaded(draw::polygon({{x, y}, {x + 18, y - 12}, {x + 18, y + 12}}), col);
-    c.flat(draw::circle(x, y, 5), draw::shade(col, 0.1), 2.5);
+void pirateHat(Canvas& c, const Head& h) {
+    const double y = h.y - h.r * 0.7;
+    c.shaded(draw::polygon({{h.x - h.r * 1.2, y}, {h.x - h.r * 0.6, y - h.r * 0.9}, {h.x, y - h.r * 0.6}, {h.x + h.r * 0.6, y - h.r * 0.9}, {h.x + h.r * 1.2, y}, {h.x, y + 8}}),
+             hex(0x2E2A35), 0.1);
+    c.fill(draw::circle(h.x, y - h.r * 0.4, 6), white());
+    c.line(h.x - h.r * 0.8, h.y - h.r * 0.6, h.x + h.r * 0.8, h.y - h.r * 0.05, ink(), 2.5);
+    c.fill(draw::ellipse(h.x + h.r * 0.42, h.y - h.r * 0.2, 9, 8), ink());
 }
 
-void collar(Canvas& c, const Head& h, Color col) {
-    const double y = h.y + h.r * 0.92;
-    c.flat(draw::rect(h.x - h.r * 0.6, y - 5, h.r * 1.2, 10, 5), col, 2.5);
-    c.flat(draw::circle(h.x, y + 8, 6), hex(0xFFC93C), 2);
+void cowboyHat(Canvas& c, const Head& h) {
+    const double y = h.y - h.r * 0.75;
+    c.shaded(draw::ellipse(h.x, y, h.r * 1.35, 11), hex(0xA0622D));
+    c.shaded(draw::rect(h.x - h.r * 0.6, y - 34, h.r * 1.2, 36, 12), hex(0xA0622D));
+    c.fill(draw::rect(h.x - h.r * 0.6, y - 10, h.r * 1.2, 8), hex(0x6B4330));
+    const double ny = h.y + h.r * 0.9;
+    c.shaded(draw::polygon({{h.x - h.r * 0.7, ny - 6}, {h.x + h.r * 0.7, ny - 6}, {h.x, ny + 26}}), hex(0xD63C3C));
+    c.fill(draw::circle(h.x - 6, ny + 2, 2.5), white());
+    c.fill(draw::circle(h.x + 8, ny + 6, 2.5), white());
+}
+
+void detective(Canvas& c, const Head& h) {
+    const double y = h.y - h.r * 0.7;
+    draw::PathBuilder cap;
+    cap.moveTo(h.x - h.r * 0.95, y + 6).curveTo(h.x - h.r * 0.9, y - h.r * 0.8, h.x + h.r * 0.9, y - h.r * 0.8, h.x + h.r * 0.95, y + 6).close();
+    c.shaded(cap.take(), hex(0xC9A66B));
+    c.flat(draw::ellipse(h.x + h.r * 0.9, y + 4, 14, 6), hex(0xA8884E), 2.5);
+    c.line(h.x - h.r * 0.5, y - h.r * 0.3, h.x + h.r * 0.5, y - h.r * 0.3, hex(0x8C6446), 2.5);
+    const double mx = h.x + h.r * 1.1, my = h.y + h.r * 1.1;
+    c.flat(draw::rect(mx + 8, my + 10, 8, 30, 3), hex(0x6B4330));
+    c.fill(draw::circle(mx, my, 17), hex(0xCDEBFF, 0.7));
+    c.stroke(draw::circle(mx, my, 17), ink(), 7);
+    c.stroke(draw::circle(mx, my, 17), hex(0xFFC93C), 3);
+    c.fill(draw::ellipse(mx - 6, my - 6, 5, 3), hex(0xFFFFFF, 0.9));
+}
+
+void football(Canvas& c, double x, double y, double r) {
+    c.shaded(draw::circle(x, y, r), white(), 0.1);
+    c.fill(draw::polygon({{x, y - r * 0.35}, {x + r * 0.33, y - r * 0.1}, {x + r * 0.2, y + r * 0.3}, {x - r * 0.2, y + r * 0.3}, {x - r * 0.33, y - r * 0.1}}), ink());
+    for (int i = 0; i < 5; ++i) {
+        const double a = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / 5;
+        c.line(x + std::cos(a) * r * 0.35, y + std::sin(a) * r * 0.35, x + std::cos(a) * r, y + std::sin(a) * r, ink(), 2);
+    }
+    c.stroke(draw::circle(x, y, r), ink(), 3);
 }
 
 Animal animalNamed(const std::string& name) {
@@ -484,9 +474,8 @@ Animal animalNamed(const std::string& name) {
         {"dog", Animal::Dog},         {"cat", Animal::Cat},         {"rabbit", Animal::Rabbit},
         {"hamster", Animal::Hamster}, {"parakeet", Animal::Parakeet}, {"goldfish", Animal::Goldfish},
         {"piglet", Animal::Piglet},   {"duckling", Animal::Duckling}, {"turtle", Animal::Turtle},
-        {"frog", Animal::Frog},       {"panda", Animal::Panda},     {"crab", Animal::Crab},
-        {"penguin", Animal::Penguin}, {"squirrel", Animal::Squirrel}, {"robot", Animal::Robot},
-        {"bluebird", Animal::Bluebird}, {"owl", Animal::Owl},
+        {"frog", Animal::Frog},       {"panda", Animal::Panda},     {"robot", Animal::Robot},
+        {"owl", Animal::Owl},         {"dragon", Animal::Dragon},   {"bat", Animal::Bat},
     };
     for (const auto& [n, a] : names)
         if (name == n) return a;
@@ -506,14 +495,12 @@ Dress dressOf(Animal a) {
         case Animal::Turtle: return {hex(0x5CC48C), hex(0x9BE07A), hex(0xE0C060)};
         case Animal::Frog: return {hex(0x8BD65A), hex(0x5CA848), hex(0xFF6F61)};
         case Animal::Panda: return {hex(0xFFFFFF), hex(0x3E3A47), hex(0x7CC46A)};
-        case Animal::Crab: return {hex(0xFF6A4C), hex(0xD94A30), hex(0xFFFFFF)};
-        case Animal::Penguin: return {hex(0x3E4A6A), hex(0xFFFFFF), hex(0xFF6F61)};
-        case Animal::Squirrel: return {hex(0xC9783A), hex(0xFFFFFF), hex(0x8C6446)};
         case Animal::Robot: return {hex(0xC9D3E0), hex(0x8C94A6), hex(0xFFC93C)};
-        case Animal::Bluebird: return {hex(0x5AA9E6), hex(0xFFFFFF), hex(0xFFB04A)};
         case Animal::Owl: return {hex(0xB58655), hex(0x8C6446), hex(0xFFC93C)};
-        default: return {hex(0xFFE066), hex(0xFF9F3C), hex(0xFFFFFF)};
+        case Animal::Dragon: return {hex(0x7CD35A), hex(0x4FA85E), hex(0xFFE08A)};
+        case Animal::Bat: return {hex(0x6A5A8C), hex(0x4A3C6A), hex(0xFFE066)};
     }
+    return {hex(0xE8B878), hex(0x9A6B4F), hex(0xFF6F61)};
 }
 
 Head drawAnimal(Canvas& c, Animal kind, const Dress& d, bool teacupPose) {
@@ -525,19 +512,16 @@ Head drawAnimal(Canvas& c, Animal kind, const Dress& d, bool teacupPose) {
         case Animal::Parakeet: return parakeet(c, d);
         case Animal::Goldfish: return goldfish(c, d);
         case Animal::Piglet: return piglet(c, d);
-        case Animal::Duckling:
-        case Animal::Chick: return duckling(c, d);
+        case Animal::Duckling: return duckling(c, d);
         case Animal::Turtle: return turtle(c, d);
         case Animal::Frog: return frog(c, d);
         case Animal::Panda: return panda(c, d);
-        case Animal::Crab: return crab(c, d);
-        case Animal::Penguin: return penguin(c, d);
-        case Animal::Squirrel: return squirrel(c, d);
         case Animal::Robot: return robot(c, d);
-        case Animal::Bluebird: return bluebird(c, d);
         case Animal::Owl: return owl(c, d);
-        default: return duckling(c, d);
+        case Animal::Dragon: return dragon(c, d);
+        case Animal::Bat: return bat(c, d);
     }
+    return dog(c, d);
 }
 
 Color colourParam(const nlohmann::json& entry, const char* key, Color fallback) {
@@ -548,8 +532,6 @@ Color colourParam(const nlohmann::json& entry, const char* key, Color fallback) 
 }
 
 }  // namespace
-
-void animal(Canvas& c, Animal kind, const Dress& dress) { drawAnimal(c, kind, dress, false); }
 
 Graphic paintPet(const PaintRequest& request) {
     if (request.numbers.empty()) throw std::invalid_argument("a pet needs its code");
@@ -570,19 +552,17 @@ Graphic paintPet(const PaintRequest& request) {
     Canvas c;
     const Head h = drawAnimal(c, kind, d, prop == "teacup");
     if (prop == "cap") mortarboard(c, h);
-    else if (prop == "scarf") scarf(c, h, hex(0xFF6F61));
-    else if (prop == "partyhat") partyHat(c, h);
+    else if (prop == "pirate") pirateHat(c, h);
     else if (prop == "crown") crown(c, h);
     else if (prop == "witch") witchHat(c, h);
-    else if (prop == "antlers") antlers(c, h);
+    else if (prop == "cowboy") cowboyHat(c, h);
     else if (prop == "teacup") teacup(c);
-    else if (prop == "acorn") acorn(c, h.x, h.y + h.r + 26);
+    else if (prop == "detective") detective(c, h);
+    else if (prop == "ball") football(c, 0, 34, 20);
     else if (prop == "mic") {
         shades(c, h);
         mic(c, h.x + h.r * 0.9, h.y + h.r * 0.9);
-    } else if (prop == "bow") bow(c, h, d.accent);
-    else if (prop == "collar") collar(c, h, d.accent);
-    else if (!prop.empty()) throw std::invalid_argument("no pet prop \"" + prop + "\"");
+    } else if (!prop.empty()) throw std::invalid_argument("no pet prop \"" + prop + "\"");
     return c.take();
 }
 
