@@ -549,4 +549,166 @@ void glow(Canvas& c, double cx, double cy, double r, Color light, double alpha) 
     c.radial(cx, cy, r, draw::withAlpha(light, alpha), draw::withAlpha(light, 0), draw::circle(cx, cy, r));
 }
 
+// ---- clipping to the page ----
+
+namespace {
+
+// The path as straight segments: one list of points per subpath, and whether it was closed.
+struct Polyline {
+    std::vector<Point> points;
+    bool closed = false;
+};
+
+std::vector<Polyline> flatten(const Path& path) {
+    std::vector<Polyline> out;
+    Point at{0, 0};
+    for (const fl::art::PathCmd& cmd : path) {
+        switch (cmd.op) {
+            case fl::art::PathCmd::Op::Move:
+                out.push_back({});
+                at = {cmd.v[0], cmd.v[1]};
+                out.back().points.push_back(at);
+                break;
+            case fl::art::PathCmd::Op::Line:
+                if (out.empty()) out.push_back({{at}, false});
+                at = {cmd.v[0], cmd.v[1]};
+                out.back().points.push_back(at);
+                break;
+            case fl::art::PathCmd::Op::Curve: {
+                if (out.empty()) out.push_back({{at}, false});
+                const Point p0 = at, p1{cmd.v[0], cmd.v[1]}, p2{cmd.v[2], cmd.v[3]}, p3{cmd.v[4], cmd.v[5]};
+                const double length = std::hypot(p1.first - p0.first, p1.second - p0.second) +
+                                      std::hypot(p2.first - p1.first, p2.second - p1.second) +
+                                      std::hypot(p3.first - p2.first, p3.second - p2.second);
+                const int steps = std::clamp(static_cast<int>(std::ceil(length / 6)), 4, 32);
+                for (int i = 1; i <= steps; ++i) {
+                    const double t = static_cast<double>(i) / steps, u = 1 - t;
+                    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+                    out.back().points.emplace_back(a * p0.first + b * p1.first + c * p2.first + d * p3.first,
+                                                   a * p0.second + b * p1.second + c * p2.second + d * p3.second);
+                }
+                at = p3;
+                break;
+            }
+            case fl::art::PathCmd::Op::Close:
+                if (!out.empty()) {
+                    out.back().closed = true;
+                    at = out.back().points.front();
+                }
+                break;
+        }
+    }
+    return out;
+}
+
+// One side of the clip square: a point is inside when side(p) >= 0.
+struct Edge {
+    int axis;       // 0 x, 1 y
+    double limit;
+    double sign;    // +1 keeps coordinates above the limit, -1 below
+    double side(const Point& p) const { return sign * ((axis == 0 ? p.first : p.second) - limit); }
+    Point cut(const Point& a, const Point& b) const {
+        const double t = side(a) / (side(a) - side(b));
+        return {a.first + (b.first - a.first) * t, a.second + (b.second - a.second) * t};
+    }
+};
+
+std::vector<Edge> edgesOf(double lo, double hi) { return {{0, lo, 1}, {0, hi, -1}, {1, lo, 1}, {1, hi, -1}}; }
+
+// A filled area cut to the square (Sutherland and Hodgman).
+std::vector<Point> clipArea(std::vector<Point> poly, const std::vector<Edge>& edges) {
+    for (const Edge& e : edges) {
+        if (poly.empty()) break;
+        std::vector<Point> next;
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const Point& a = poly[i];
+            const Point& b = poly[(i + 1) % poly.size()];
+            const bool ina = e.side(a) >= 0, inb = e.side(b) >= 0;
+            if (ina) next.push_back(a);
+            if (ina != inb) next.push_back(e.cut(a, b));
+        }
+        poly = std::move(next);
+    }
+    return poly;
+}
+
+// A line cut to the square: the runs that lie inside.
+void clipLine(const std::vector<Point>& line, const std::vector<Edge>& edges, std::vector<std::vector<Point>>& runs) {
+    std::vector<Point> run;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        Point a = line[i - 1], b = line[i];
+        bool visible = true;
+        for (const Edge& e : edges) {
+            const double sa = e.side(a), sb = e.side(b);
+            if (sa < 0 && sb < 0) {
+                visible = false;
+                break;
+            }
+            if (sa < 0) a = e.cut(a, b);
+            else if (sb < 0) b = e.cut(a, b);
+        }
+        if (!visible) {
+            if (run.size() > 1) runs.push_back(std::move(run));
+            run.clear();
+            continue;
+        }
+        if (run.empty() || run.back() != a) {
+            if (run.size() > 1) runs.push_back(std::move(run));
+            run = {a};
+        }
+        run.push_back(b);
+    }
+    if (run.size() > 1) runs.push_back(std::move(run));
+}
+
+}  // namespace
+
+void clipToPage(Graphic& g, double margin) {
+    const double lo = -margin, hi = kPage + margin;
+    const std::vector<Edge> edges = edgesOf(lo, hi);
+    std::vector<fl::art::Shape> out;
+    out.reserve(g.shapes.size());
+    for (fl::art::Shape& s : g.shapes) {
+        const draw::Bounds b = draw::bounds(s.path);
+        const double reach = s.stroke.visible() ? s.lineWidth / 2 : 0;
+        if (b.x0 - reach >= lo && b.y0 - reach >= lo && b.x1 + reach <= hi && b.y1 + reach <= hi) {
+            out.push_back(std::move(s));
+            continue;
+        }
+        if (b.x1 < lo || b.y1 < lo || b.x0 > hi || b.y0 > hi) continue;  // wholly outside
+        const std::vector<Polyline> parts = flatten(s.path);
+        if (s.fill.visible()) {
+            draw::PathBuilder area;
+            for (const Polyline& part : parts) {
+                const std::vector<Point> cut = clipArea(part.points, edges);
+                if (cut.size() >= 3) area.append(draw::polygon(cut));
+            }
+            if (!area.empty()) {
+                fl::art::Shape fill = s;
+                fill.path = area.take();
+                fill.stroke = Paint::none();
+                fill.lineWidth = 0;
+                out.push_back(std::move(fill));
+            }
+        }
+        if (s.stroke.visible() && s.lineWidth > 0) {
+            draw::PathBuilder lines;
+            for (const Polyline& part : parts) {
+                std::vector<Point> pts = part.points;
+                if (part.closed && !pts.empty()) pts.push_back(pts.front());
+                std::vector<std::vector<Point>> runs;
+                clipLine(pts, edges, runs);
+                for (const auto& run : runs) lines.append(draw::polyline(run));
+            }
+            if (!lines.empty()) {
+                fl::art::Shape line = s;
+                line.path = lines.take();
+                line.fill = Paint::none();
+                out.push_back(std::move(line));
+            }
+        }
+    }
+    g.shapes = std::move(out);
+}
+
 }  // namespace framelo::scene

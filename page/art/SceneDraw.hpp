@@ -103,6 +103,10 @@ void wallStripes(Canvas& c, double y0, double y1, Color wall, int kind);
 // A warm pool of light at night around (cx, cy).
 void glow(Canvas& c, double cx, double cy, double r, Color light, double alpha = 0.35);
 
+// Cuts every shape to the page square (widened by margin), so that a page picture never draws
+// past its page, whatever holds it: fills lose what lies outside, outlines are cut open there.
+void clipToPage(Graphic& g, double margin = 2);
+
 // Pick among choices from a number so that neighbours differ.
 template <class T>
 const T& cycle(const std::vector<T>& choices, int number, const char* salt) {

@@ -64,11 +64,13 @@ Graphic paintBackground(const PaintRequest& request) {
         const int k = fullSetNumber(n);
         if (k == 0) throw std::invalid_argument("no full set " + std::to_string(n));
         fullSetScene(c, k);
+        clipToPage(c.graphic());
         return c.take();
     }
     for (const auto& [name, scene] : scenes) {
         if (theme == name) {
             scene(c, n);
+            clipToPage(c.graphic());
             return c.take();
         }
     }

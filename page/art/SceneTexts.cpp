@@ -200,6 +200,7 @@ Graphic paintWeather(const PaintRequest& request) {
     } else {
         throw std::invalid_argument("no weather \"" + request.label + "\"");
     }
+    clipToPage(c.graphic(), 0);
     return c.take();
 }
 

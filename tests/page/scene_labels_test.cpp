@@ -183,7 +183,7 @@ TEST_F(SceneArt, ItemsAreRepeatableAndNeighboursDiffer) {
     }
 }
 
-// Backgrounds cover the page; pets, effects, balloons and image texts sit about their origin so
+// Backgrounds cover the page and stay on it; pets, effects, balloons and image texts sit about their origin so
 // that scaling and turning keep them in place.
 TEST_F(SceneArt, PicturesSitWhereTheStagePutsThem) {
     auto extent = [](const fl::art::Graphic& g) {
@@ -207,10 +207,9 @@ TEST_F(SceneArt, PicturesSitWhereTheStagePutsThem) {
             ASSERT_NE(g, nullptr);
             const auto b = extent(*g);
             if (e.symbol == "StageBg" || e.symbol == "StageWeather") {
-                EXPECT_LE(b.x0, 0) << label;
-                EXPECT_LE(b.y0, 0) << label;
-                EXPECT_GE(b.x1, 480) << label;
-                EXPECT_GE(b.y1, 480) << label;
+                // Edge to edge, and nothing past the page but the halves of its edge lines.
+                EXPECT_TRUE(b.x0 <= 0 && b.y0 <= 0 && b.x1 >= 480 && b.y1 >= 480) << label << " leaves a gap";
+                EXPECT_TRUE(b.x0 >= -8 && b.y0 >= -8 && b.x1 <= 488 && b.y1 <= 488) << label << " spills past the page";
             } else {
                 EXPECT_LT(std::abs(b.centerX()), 45) << label;
                 EXPECT_LT(std::abs(b.centerY()), 45) << label;
