@@ -351,6 +351,11 @@ void rug(Canvas& c, double x, double y, double w, double h, Color fill, Color pa
     c.stroke(draw::ellipse(x, y, w / 2 - 12, h / 2 - 6), pattern, 4);
 }
 
+void cup(Canvas& c, double x, double y, double s, Color col) {
+    c.flat(draw::rect(x - s * 0.4, y - s, s * 0.8, s, s * 0.15), col, 2.5);
+    c.stroke(draw::ellipse(x + s * 0.48, y - s * 0.55, s * 0.16, s * 0.2), ink(), 2.5);
+}
+
 void monitor(Canvas& c, double x, double y, double w, Color screen) {
     const double h = w * 0.62;
     c.flat(draw::rect(x - w * 0.22, y - 6, w * 0.44, 6, 2), hex(0x5B5566), 2);

@@ -89,6 +89,7 @@ void sofa(Canvas& c, double x, double y, double w, Color fill);
 void bed(Canvas& c, double x, double y, double w, Color frame, Color sheet, Color blanket);
 void rug(Canvas& c, double x, double y, double w, double h, Color fill, Color pattern);
 void monitor(Canvas& c, double x, double y, double w, Color screen);
+void cup(Canvas& c, double x, double y, double size, Color fill);  // a mug, handle right
 void tree(Canvas& c, double x, double y, double h, Color leaves, int kind, std::uint32_t seed);
 void bush(Canvas& c, double x, double y, double w, Color leaves, std::uint32_t seed);
 void streetLamp(Canvas& c, double x, double y, double h, bool on);

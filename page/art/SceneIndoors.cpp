@@ -320,11 +320,6 @@ void menuBoard(Canvas& c, double x, double y, double w, double h, int n) {
     }
 }
 
-void cup(Canvas& c, double x, double y, double s, Color col) {
-    c.flat(draw::rect(x - s * 0.4, y - s, s * 0.8, s, s * 0.15), col, 2.5);
-    c.stroke(draw::ellipse(x + s * 0.48, y - s * 0.55, s * 0.16, s * 0.2), ink(), 2.5);
-}
-
 void cafe(Canvas& c, int n, Time t) {
     room(c, lit(hex(0xEADFD3), t), hex(0x8C6446), 2, t);
     menuBoard(c, 40, 50, 170, 130, n);

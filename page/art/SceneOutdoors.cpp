@@ -720,23 +720,77 @@ void nightCity(Canvas& c, int n) {
     c.flat(m.close().take(), hex(0xFFF1A8));
     skyline(c, 380, draw::mix(s.top, s.bottom, 0.55), static_cast<std::uint32_t>(n * 3), false, 120, 240);
     skyline(c, 420, draw::mix(s.top, hex(0x000000), 0.2), static_cast<std::uint32_t>(n * 3 + 1), true, 80, 200);
-    const int kind = (n - 1) % 3;
-    if (kind == 0) {  // river with reflections
+    auto river = [&] {
         c.vgradient(-4, 420, kPage + 8, 64, draw::shade(s.bottom, 0.3), s.top);
         for (int i = 0; i < 10; ++i) c.fill(draw::rect(v.range(0, 460), v.range(430, 470), v.range(20, 50), 4), hex(0xFFE07A, 0.55));
         c.stroke(draw::line(-4, 420, kPage + 4, 420), ink(), 3);
-    } else if (kind == 1) {  // street with neon
-        c.flat(draw::rect(-4, 420, kPage + 8, 64), hex(0x2E2A35));
-        neon(c, 60, 300, 120, 48, hex(0xFF6FB0), "카페");
-        neon(c, 300, 330, 130, 44, hex(0x6FE0FF), "노래방");
-        for (double x = 20; x < kPage; x += 90) c.fill(draw::rect(x, 450, 50, 6), hex(0xFFFFFF, 0.6));
-    } else {  // a rooftop railing in front
-        c.flat(draw::rect(-4, 420, kPage + 8, 64), hex(0x3E3A47));
-        c.flat(draw::rect(-4, 380, kPage + 8, 8), hex(0x8C8294));
-        for (double x = 10; x < kPage; x += 30) c.line(x, 388, x, 420, hex(0x8C8294), 4);
-        c.flat(draw::rect(40, 330, 70, 90, 6), hex(0x5B5566));
-        c.fill(draw::ellipse(75, 330, 35, 8), hex(0x6B6675));
-        c.stroke(draw::ellipse(75, 330, 35, 8), ink(), 3);
+    };
+    switch ((n - 1) % 7) {
+        case 0: river(); break;
+        case 1:  // a street of neon signs
+            c.flat(draw::rect(-4, 420, kPage + 8, 64), hex(0x2E2A35));
+            neon(c, 60, 300, 120, 48, hex(0xFF6FB0), "카페");
+            neon(c, 300, 330, 130, 44, hex(0x6FE0FF), "노래방");
+            for (double x = 20; x < kPage; x += 90) c.fill(draw::rect(x, 450, 50, 6), hex(0xFFFFFF, 0.6));
+            break;
+        case 2:  // a rooftop railing in front
+            c.flat(draw::rect(-4, 420, kPage + 8, 64), hex(0x3E3A47));
+            c.flat(draw::rect(-4, 380, kPage + 8, 8), hex(0x8C8294));
+            for (double x = 10; x < kPage; x += 30) c.line(x, 388, x, 420, hex(0x8C8294), 4);
+            c.flat(draw::rect(40, 330, 70, 90, 6), hex(0x5B5566));
+            c.fill(draw::ellipse(75, 330, 35, 8), hex(0x6B6675));
+            c.stroke(draw::ellipse(75, 330, 35, 8), ink(), 3);
+            break;
+        case 3: {  // a tower on a hill
+            draw::PathBuilder hill;
+            hill.moveTo(-4, 440).quadTo(240, 330, kPage + 4, 440).lineTo(kPage + 4, kPage + 4).lineTo(-4, kPage + 4).close();
+            c.flat(hill.take(), hex(0x1F2A3A));
+            c.flat(draw::polygon({{226, 372}, {254, 372}, {246, 190}, {234, 190}}), hex(0xD9D4DE));
+            c.flat(draw::ellipse(240, 190, 34, 16), hex(0xFF8A5A));
+            c.flat(draw::rect(222, 160, 36, 24, 8), hex(0xD9D4DE));
+            c.line(240, 160, 240, 96, ink(), 4);
+            c.fill(draw::circle(240, 94, 5), hex(0xFF3B3B));
+            for (int i = 0; i < 5; ++i) c.fill(draw::circle(214 + i * 13, 192, 3), hex(0xFFE07A));
+            break;
+        }
+        case 4: {  // a lit bridge over the river
+            river();
+            c.flat(draw::rect(-4, 400, kPage + 8, 12), hex(0x5B5566));
+            for (int s2 = 0; s2 < 2; ++s2) {
+                const double x = s2 ? 340 : 140;
+                c.flat(draw::rect(x - 8, 300, 16, 112), hex(0x8C8294));
+                draw::PathBuilder cable;
+                cable.moveTo(x - (s2 ? 200 : 150), 400).quadTo(x - 80 + (s2 ? -20 : 0), 360, x, 300).quadTo(x + 80, 360, x + (s2 ? 150 : 200), 400);
+                c.stroke(cable.take(), hex(0xE8E4EC), 3);
+            }
+            for (double x = 0; x < kPage; x += 24) c.fill(draw::circle(x, 402, 3), hex(0xFFE07A));
+            break;
+        }
+        case 5: {  // a big wheel in lights
+            river();
+            const double cx = 350, cy = 290, r = 100;
+            c.stroke(draw::circle(cx, cy, r), hex(0xB48CDE), 5);
+            for (int i = 0; i < 12; ++i) {
+                const double a = i * std::numbers::pi / 6;
+                c.line(cx, cy, cx + std::cos(a) * r, cy + std::sin(a) * r, hex(0x8C8294), 2);
+                c.flat(draw::circle(cx + std::cos(a) * r, cy + std::sin(a) * r, 9), cycle(draw::itemPalette(), i, "cabin"), 2);
+            }
+            c.flat(draw::polygon({{cx - 50, 420}, {cx, cy}, {cx + 50, 420}}), hex(0x5B5566));
+            c.flat(draw::circle(cx, cy, 10), hex(0xFFE07A), 2);
+            break;
+        }
+        default: {  // seen from a window at home
+            c.flat(draw::rect(-4, 400, kPage + 8, 84), hex(0x8C6446));
+            c.fill(draw::rect(-4, -4, 40, kPage + 8), hex(0xE8DCC8));
+            c.fill(draw::rect(444, -4, 40, kPage + 8), hex(0xE8DCC8));
+            c.fill(draw::rect(-4, -4, kPage + 8, 36), hex(0xE8DCC8));
+            c.stroke(draw::rect(36, 32, 408, 368), ink(), 4);
+            c.fill(draw::rect(236, 32, 8, 368), hex(0xE8DCC8));
+            c.stroke(draw::rect(236, 32, 8, 368), ink(), 2.5);
+            c.flat(draw::rect(20, 392, 440, 16, 3), hex(0xF6F0E0));
+            plant(c, 380, 392, 70, hex(0xFF6F61), 0);
+            cup(c, 120, 392, 24, hex(0x5AA9E6));
+        }
     }
 }
 
