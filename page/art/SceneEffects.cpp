@@ -123,18 +123,18 @@ void explosion(Canvas& c) {
 void anger(Canvas& c) {
     // Four bulging veins around a gap: each the inner rim of a circle out on a diagonal.
     for (int i = 0; i < 4; ++i) {
-        const double dir = (45 + i * 90) * kPi / 180, d = 84, r = 58;
+        const double dir = (45 + i * 90) * kPi / 180, d = 120, r = 70;
         const double cx = std::cos(dir) * d, cy = std::sin(dir) * d;
         draw::PathBuilder p;
         for (int k = 0; k <= 10; ++k) {
-            const double a = dir + kPi + (k - 5) * 0.075;
+            const double a = dir + kPi + (k - 5) * 0.085;
             const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
             if (k == 0) p.moveTo(x, y);
             else p.lineTo(x, y);
         }
         const Path vein = p.take();
-        c.stroke(vein, ink(), 24);
-        c.stroke(vein, hex(0xFF3B3B), 17);
+        c.stroke(vein, ink(), 26);
+        c.stroke(vein, hex(0xFF3B3B), 18);
     }
 }
 

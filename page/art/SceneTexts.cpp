@@ -164,7 +164,7 @@ Graphic paintLettering(const PaintRequest& request) {
     const std::size_t len = codepoints(word);
     const double size = len <= 2 ? 124 : len == 3 ? 106 : len == 4 ? 90 : 78;
     // Half the word's width and height, as the brush faces set it.
-    const double rx = std::min(150.0, 0.3 * size * static_cast<double>(len) + 8), ry = size * 0.42;
+    const double rx = std::min(150.0, 0.34 * size * static_cast<double>(len) + 10), ry = size * 0.44;
 
     Canvas c;
     if (mark == "burst") burstOutline(c, rx, ry, static_cast<std::uint32_t>(n));
@@ -185,10 +185,10 @@ Graphic paintWeather(const PaintRequest& request) {
     Canvas c;
     draw::Variation v(static_cast<int>(draw::hashNumbers({}, request.label)), "weather");
     if (request.label == "rain") {
-        c.fill(draw::rect(0, 0, kPage, kPage), hex(0x5A6A8C, 0.12));
-        for (int i = 0; i < 150; ++i) {
-            const double x = v.range(-20, kPage + 10), y = v.range(-30, kPage), len = v.range(16, 34);
-            c.line(x, y, x - len * 0.28, y + len, hex(0xE6F2FF, v.range(0.45, 0.75)), v.range(1.5, 2.8));
+        c.fill(draw::rect(0, 0, kPage, kPage), hex(0x4A5A7C, 0.16));
+        for (int i = 0; i < 160; ++i) {
+            const double x = v.range(-20, kPage + 10), y = v.range(-30, kPage), len = v.range(18, 38);
+            c.line(x, y, x - len * 0.28, y + len, hex(0xEEF6FF, v.range(0.55, 0.85)), v.range(2, 3.2));
         }
     } else if (request.label == "snow") {
         c.fill(draw::rect(0, 0, kPage, kPage), hex(0xDDE8F5, 0.1));
