@@ -33,6 +33,21 @@ void lumps(Canvas& c, const std::vector<Point>& centres, const std::vector<doubl
                fill);
 }
 
+// Three or four lumps in a row across width w, bigger and higher in the middle.
+void lumpRow(Canvas& c, double cx, double cy, double w, double r0, double r1, double rise, bool sitting, Color fill,
+             double shade, draw::Variation& v) {
+    std::vector<Point> centres;
+    std::vector<double> radii;
+    const int n = 3 + v.pick(2);
+    for (int i = 0; i < n; ++i) {
+        const double f = static_cast<double>(i) / (n - 1), bulge = std::sin(f * kPi);
+        const double r = w * (r0 + r1 * bulge + v.range(-0.02, 0.03));
+        centres.emplace_back(cx + (f - 0.5) * w, cy - bulge * w * rise - (sitting ? r * 0.8 : 0));
+        radii.push_back(r);
+    }
+    lumps(c, centres, radii, fill, shade);
+}
+
 }  // namespace
 
 Color hex(unsigned rgb, double alpha) { return Color::rgb(rgb, alpha); }
@@ -66,6 +81,16 @@ void Canvas::radial(double cx, double cy, double r, Color inner, Color outer, Pa
     p.x0 = cx, p.y0 = cy, p.r0 = 0, p.x1 = cx, p.y1 = cy, p.r1 = r;
     p.stops = {{0, inner}, {1, outer}};
     fill(std::move(area), p);
+}
+
+void Canvas::write(const std::string& words, double x, double y, double w, double h, const char* style, double size,
+                   Color colour, double outline) {
+    fl::art::house::TextPreset p = *fl::art::house::textPreset(style);
+    p.style.size = size;
+    p.style.color = colour;
+    p.outlineWidth = outline;
+    p.outline = ink();
+    text(draw::centredText(words, x, y, w, h, p));
 }
 
 void Canvas::append(const Graphic& more) {
@@ -143,16 +168,7 @@ void sky(Canvas& c, double x, double y, double w, double h, Time t, bool body, d
 
 void cloud(Canvas& c, double cx, double cy, double size, Color fill, std::uint32_t seed) {
     draw::Variation v(static_cast<int>(seed), "cloud");
-    std::vector<Point> centres;
-    std::vector<double> radii;
-    const int n = 3 + v.pick(2);
-    for (int i = 0; i < n; ++i) {
-        const double f = n == 1 ? 0.5 : static_cast<double>(i) / (n - 1);
-        const double r = size * (0.26 + 0.12 * std::sin(f * kPi) + v.range(-0.03, 0.04));
-        centres.emplace_back(cx + (f - 0.5) * size * 0.95, cy - std::sin(f * kPi) * size * 0.12);
-        radii.push_back(r);
-    }
-    lumps(c, centres, radii, fill, 0.1);
+    lumpRow(c, cx, cy, size * 0.95, 0.27, 0.13, 0.12, false, fill, 0.1, v);
 }
 
 // ---- props ----
@@ -405,16 +421,7 @@ void tree(Canvas& c, double x, double y, double h, Color leaves, int kind, std::
 
 void bush(Canvas& c, double x, double y, double w, Color leaves, std::uint32_t seed) {
     draw::Variation v(static_cast<int>(seed), "bush");
-    std::vector<Point> cs;
-    std::vector<double> rs;
-    const int n = 3 + v.pick(2);
-    for (int i = 0; i < n; ++i) {
-        const double f = static_cast<double>(i) / (n - 1);
-        const double r = w * (0.22 + 0.08 * std::sin(f * kPi)) ;
-        cs.emplace_back(x - w * 0.35 + f * w * 0.7, y - r * 0.8 - std::sin(f * kPi) * w * 0.08);
-        rs.push_back(r);
-    }
-    lumps(c, cs, rs, leaves);
+    lumpRow(c, x, y, w * 0.7, 0.31, 0.11, 0.11, true, leaves, 0.14, v);
 }
 
 void streetLamp(Canvas& c, double x, double y, double h, bool on) {

@@ -44,6 +44,10 @@ public:
     void vgradient(double x, double y, double w, double h, Color top, Color bottom);
     void radial(double cx, double cy, double r, Color inner, Color outer, Path area);
     void text(fl::art::StaticText t) { g_.texts.push_back(std::move(t)); }
+    // One line centred in the box, in a house text style at that size and colour, with an ink
+    // outline of that width (0 for none).
+    void write(const std::string& words, double x, double y, double w, double h, const char* style, double size,
+               Color colour, double outline = 0);
     void append(const Graphic& more);
 
     Graphic& graphic() { return g_; }

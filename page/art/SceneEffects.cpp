@@ -75,11 +75,7 @@ void burst(Canvas& c, double r, Color col, int points, double inner, std::uint32
 }
 
 void textMark(Canvas& c, const char* s, double x, double y, double w, double h, double size, Color fill) {
-    fl::art::house::TextPreset p = *fl::art::house::textPreset("lettering");
-    p.style.size = size;
-    p.style.color = fill;
-    p.outlineWidth = 4;
-    c.text(draw::centredText(s, x, y, w, h, p));
+    c.write(s, x, y, w, h, "lettering", size, fill, 4);
 }
 
 // ---- the comic marks ----
@@ -510,13 +506,7 @@ void confettiMark(Canvas& c) { confetti(c, 7); }
 }  // namespace
 
 Graphic paintEffect(const PaintRequest& request) {
-    if (request.numbers.empty()) throw std::invalid_argument("an effect needs its code");
-    const int code = request.numbers[0];
-    const int k = fullSetNumber(code);
-    const int item = k ? k : code % 100;
-    const nlohmann::json& list = fl::art::paramsOf(request).at("effects");
-    if (item < 1 || item > static_cast<int>(list.size())) throw std::invalid_argument("no effect for " + request.label);
-    const std::string name = list.at(static_cast<std::size_t>(item - 1)).get<std::string>();
+    const std::string name = codedEntry(request, "effects").get<std::string>();
     static const std::pair<const char*, Effect> effects[] = {
         {"speed", speed},         {"hearts", hearts},           {"sweat", sweat},
         {"sparkles", sparkles},   {"explosion", explosion},     {"anger", anger},

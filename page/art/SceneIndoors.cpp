@@ -622,10 +622,7 @@ void platformTiles(Canvas& c, double y, Time t) {
 
 void sign(Canvas& c, double x, double y, double w, const char* text, Color fill) {
     c.flat(draw::rect(x, y, w, 40, 6), fill);
-    fl::art::house::TextPreset p = *fl::art::house::textPreset("button");
-    p.style.color = white();
-    p.style.size = 20;
-    c.text(draw::centredText(text, x, y, w, 40, p));
+    c.write(text, x, y, w, 40, "button", 20, white());
 }
 
 void subwayPlatform(Canvas& c, int n, Time t, bool withTrain) {
@@ -681,10 +678,7 @@ void busStop(Canvas& c, int n, Time t) {
     bench(c, 240, 366, 160, hex(0xC98F5E));
     c.flat(draw::rect(420, 200, 8, 170), hex(0x5B5566), 2);
     c.flat(draw::circle(424, 196, 26), hex(0x5CC48C));
-    fl::art::house::TextPreset p = *fl::art::house::textPreset("button");
-    p.style.color = white();
-    p.style.size = 18;
-    c.text(draw::centredText("버스", 398, 184, 52, 26, p));
+    c.write("버스", 398, 184, 52, 26, "button", 18, white());
 }
 
 void outdoorPlatform(Canvas& c, int n, Time t) {
@@ -791,9 +785,7 @@ void doctorOffice(Canvas& c, int n, Time t) {
     c.flat(draw::rect(40, 60, 110, 150, 3), white());
     const double sizes[] = {34, 24, 18, 13, 9};
     for (int i = 0; i < 5; ++i) {
-        fl::art::house::TextPreset p = *fl::art::house::textPreset("title");
-        p.style.size = sizes[i];
-        c.text(draw::centredText(i % 2 ? "E  Ш" : "Ш  E", 40, 70 + i * 26, 110, 26, p));
+        c.write(i % 2 ? "E  Ш" : "Ш  E", 40, 70 + i * 26, 110, 26, "title", sizes[i], ink());
     }
     c.flat(draw::rect(190, 60, 140, 110, 4), hex(0x3E3A47));
     c.fill(draw::rect(200, 70, 120, 90, 3), hex(0xCDEBFF, 0.9));
@@ -810,10 +802,7 @@ void doctorOffice(Canvas& c, int n, Time t) {
 void waitingRoom(Canvas& c, int n, Time t) {
     room(c, lit(hex(0xEAF6F0), t), hex(0xC9D6D0), 2, t, true);
     c.flat(draw::rect(140, 50, 200, 110, 4), hex(0x2E2A35));
-    fl::art::house::TextPreset p = *fl::art::house::textPreset("title");
-    p.style.color = hex(0xFFC93C);
-    p.style.size = 44;
-    c.text(draw::centredText(std::to_string(100 + n * 7), 140, 60, 200, 90, p));
+    c.write(std::to_string(100 + n * 7), 140, 60, 200, 90, "title", 44, hex(0xFFC93C));
     for (int i = 0; i < 5; ++i) {
         const double x = 50 + i * 80;
         const Color seat = pick(softColours(), n, "seat");
@@ -856,11 +845,7 @@ void schoolSet(Canvas& c) {
     garland(c, 6, 10, 0);
     chalkboard(c, 90, 70, 300, 160, hex(0x2F6B4F), 3);
     c.fill(draw::rect(100, 80, 280, 140), hex(0x2F6B4F));
-    fl::art::house::TextPreset p = *fl::art::house::textPreset("pen");
-    p.style.color = hex(0xFFFFFF);
-    p.style.size = 50;
-    p.outlineWidth = 0;
-    c.text(draw::centredText("즐거운 학교", 100, 96, 280, 70, p));
+    c.write("즐거운 학교", 100, 96, 280, 70, "pen", 50, white());
     c.stroke(draw::star(140, 190, 5, 18, 8), hex(0xFFE08A), 3);
     c.stroke(draw::star(340, 190, 5, 18, 8), hex(0xFFB3C4), 3);
     c.line(180, 196, 300, 196, hex(0xFFFFFF, 0.7), 3);
@@ -914,11 +899,7 @@ void dessertCafe(Canvas& c) {
     garland(c, 6, 8, 5);
     window(c, 40, 70, 150, 120, Time::Day, hex(0xF58FB4), true, hex(0xFFFFFF));
     c.flat(draw::rect(250, 60, 200, 50, 10), hex(0x8C6446));
-    fl::art::house::TextPreset p = *fl::art::house::textPreset("pen");
-    p.style.size = 38;
-    p.style.color = hex(0xFFF6E5);
-    p.outlineWidth = 0;
-    c.text(draw::centredText("달콤 카페", 250, 60, 200, 50, p));
+    c.write("달콤 카페", 250, 60, 200, 50, "pen", 38, hex(0xFFF6E5));
     counter(c, 240, 200, 220, 140, hex(0xFFFFFF), hex(0xF58FB4));
     c.flat(draw::rect(252, 150, 196, 50, 6), hex(0xEAF6FB, 0.85));
     const std::vector<Color> cakes = {hex(0xF58FB4), hex(0xFFF2A8), hex(0x8C6446), hex(0x9BE3B0)};

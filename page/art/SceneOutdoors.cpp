@@ -159,10 +159,7 @@ void neon(Canvas& c, double x, double y, double w, double h, Color col, const ch
     c.fill(draw::rect(x - 8, y - 8, w + 16, h + 16, 10), draw::withAlpha(col, 0.3));
     c.flat(draw::rect(x, y, w, h, 8), hex(0x2E2A35));
     c.stroke(draw::rect(x + 5, y + 5, w - 10, h - 10, 6), col, 3);
-    fl::art::house::TextPreset p = *fl::art::house::textPreset("button");
-    p.style.color = col;
-    p.style.size = std::min(h * 0.5, 24.0);
-    c.text(draw::centredText(text, x, y, w, h, p));
+    c.write(text, x, y, w, h, "button", std::min(h * 0.5, 24.0), col);
 }
 
 void slide(Canvas& c, double x, double y, double s, Color col) {
@@ -490,11 +487,7 @@ void desertRanch(Canvas& c) {
     fence(c, 170, 360, 470, 50, hex(0xC98F5E));
     c.flat(draw::rect(300, 350, 8, 70), hex(0x8C6446), 2.5);
     c.flat(draw::rect(260, 330, 90, 34, 4), hex(0xD9A872));
-    fl::art::house::TextPreset p = *fl::art::house::textPreset("pen");
-    p.style.size = 28;
-    p.style.color = hex(0x6B3A2E);
-    p.outlineWidth = 0;
-    c.text(draw::centredText("목장", 260, 330, 90, 34, p));
+    c.write("목장", 260, 330, 90, 34, "pen", 28, hex(0x6B3A2E));
     c.stroke(draw::circle(220, 440, 18), hex(0xB58655), 4);
     c.stroke(draw::circle(224, 436, 10), hex(0xB58655), 3);
 }

@@ -48,6 +48,16 @@ int fullSetNumber(int id) {
     return 0;
 }
 
+const nlohmann::json& codedEntry(const PaintRequest& request, const char* key) {
+    if (request.numbers.empty()) throw std::invalid_argument("the label \"" + request.label + "\" lacks its code");
+    const int code = request.numbers[0];
+    const int k = fullSetNumber(code);
+    const int item = k ? k : code % 100;
+    const nlohmann::json& list = fl::art::paramsOf(request).at(key);
+    if (item < 1 || item > static_cast<int>(list.size())) throw std::invalid_argument("nothing listed for " + request.label);
+    return list.at(static_cast<std::size_t>(item - 1));
+}
+
 Graphic paintBackground(const PaintRequest& request) {
     requireNumbers(request, 2);
     const std::string theme = fl::art::paramsOf(request).value("theme", "");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "page/art/SceneDraw.hpp"
 #include "platform/art/Library.hpp"
 
@@ -44,5 +46,9 @@ void mirrorPage(Graphic& g);
 
 // The full sets' themes, shared by their background, pet and effect.
 int fullSetNumber(int id);  // 1001..1012 or 10001001..10001012 to 1..12; 0 otherwise
+
+// A pet's or effect's entry in its group's list `key`, found from its code: 100 × category + n
+// takes entry n, a full set's code entry k of its set.
+const nlohmann::json& codedEntry(const PaintRequest& request, const char* key);
 
 }  // namespace framelo::scene

@@ -534,13 +534,7 @@ Color colourParam(const nlohmann::json& entry, const char* key, Color fallback) 
 }  // namespace
 
 Graphic paintPet(const PaintRequest& request) {
-    if (request.numbers.empty()) throw std::invalid_argument("a pet needs its code");
-    const int code = request.numbers[0];
-    const int k = fullSetNumber(code);
-    const int item = k ? k : code % 100;
-    const nlohmann::json& pets = fl::art::paramsOf(request).at("pets");
-    if (item < 1 || item > static_cast<int>(pets.size())) throw std::invalid_argument("no pet for " + request.label);
-    const nlohmann::json& entry = pets.at(static_cast<std::size_t>(item - 1));
+    const nlohmann::json& entry = codedEntry(request, "pets");
     const std::string name = entry.is_string() ? entry.get<std::string>() : entry.value("animal", "");
     const std::string prop = entry.is_object() ? entry.value("prop", "") : "";
     const Animal kind = animalNamed(name);

@@ -173,11 +173,7 @@ Graphic paintLettering(const PaintRequest& request) {
     else if (mark == "speed") speedTrail(c, rx);
     else if (!mark.empty()) throw std::invalid_argument("no lettering mark \"" + mark + "\"");
 
-    fl::art::house::TextPreset p = *fl::art::house::textPreset(entry.value("pen", false) ? "pen" : "lettering");
-    p.style.size = size;
-    p.style.color = *fill;
-    p.outlineWidth = 5;
-    c.text(draw::centredText(word, -160, -ry * 1.25, 320, ry * 2.5, p));
+    c.write(word, -160, -ry * 1.25, 320, ry * 2.5, entry.value("pen", false) ? "pen" : "lettering", size, *fill, 5);
     return c.take();
 }
 
