@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppRoot.hpp"
+#include "page/art/ItemPainters.hpp"
 #include "platform/ads/Ads.hpp"
 #include "platform/art/Library.hpp"
 #include "platform/desktop/DesktopShell.hpp"
@@ -25,6 +26,7 @@ int main() {
 
     auto& art = fl::art::Library::instance();
     art.setStrict(false);
+    framelo::registerScenePainters();  // the families of assets/art name their painters
     try {
         art.loadDirectory(std::string(FRAMELO_ASSET_DIR) + "/art");
     } catch (const std::exception& e) {

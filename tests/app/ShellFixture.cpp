@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "page/art/ItemPainters.hpp"
+
 namespace framelo::test {
 
 using nlohmann::json;
@@ -42,6 +44,7 @@ void loadArt() {
     static const bool loaded = [] {
         auto& lib = fl::art::Library::instance();
         lib.setStrict(true);
+        registerScenePainters();
         lib.loadDirectory(std::string(FRAMELO_ASSET_DIR) + "/art");
         if (!lib.find("ImageSaveStageClip")) {
             fl::art::Symbol placeholder;
