@@ -6,9 +6,8 @@
 #include <string>
 
 #include "app/AppRoot.hpp"
-#include "page/art/ItemPainters.hpp"
+#include "app/ArtSetup.hpp"
 #include "platform/ads/Ads.hpp"
-#include "platform/art/Library.hpp"
 #include "platform/desktop/DesktopShell.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/display/Stage.hpp"
@@ -24,11 +23,8 @@
 int main() {
     const fl::Settings settings = fl::Settings::defaults();
 
-    auto& art = fl::art::Library::instance();
-    art.setStrict(false);
-    framelo::registerScenePainters();  // the families of assets/art name their painters
     try {
-        art.loadDirectory(std::string(FRAMELO_ASSET_DIR) + "/art");
+        framelo::loadAppArt(framelo::appArtDir(), /*strict=*/false);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "framelo: the art cannot be loaded: %s\n", e.what());
         return 1;

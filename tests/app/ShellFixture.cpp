@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "page/art/ItemPainters.hpp"
+#include "app/ArtSetup.hpp"
 
 namespace framelo::test {
 
@@ -40,21 +40,7 @@ fl::http::Reply StartupServer::answer(const std::string& path, const fl::http::F
 }
 
 namespace {
-void loadArt() {
-    static const bool loaded = [] {
-        auto& lib = fl::art::Library::instance();
-        lib.setStrict(true);
-        registerScenePainters();
-        lib.loadDirectory(std::string(FRAMELO_ASSET_DIR) + "/art");
-        if (!lib.find("ImageSaveStageClip")) {
-            fl::art::Symbol placeholder;
-            placeholder.name = "ImageSaveStageClip";
-            lib.add(placeholder);
-        }
-        return true;
-    }();
-    (void)loaded;
-}
+void loadArt() { loadAppArt(appArtDir(), /*strict=*/true); }
 }  // namespace
 
 ShellTest::ShellTest() {

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "app/Catalogue.hpp"
-#include "page/art/ItemPainters.hpp"
+#include "app/ArtSetup.hpp"
 #include "platform/art/Draw.hpp"
 #include "platform/art/Library.hpp"
 #include "platform/display/Clip.hpp"
@@ -25,16 +23,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 // of its own, so the scene art is loaded here unless the whole art already is.
 class ScenePictures : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fl::art::Library& lib = fl::art::Library::instance();
-        lib.setStrict(true);
-        if (lib.find("StageBg")) return;
-        registerScenePainters();
-        std::ifstream in(FRAMELO_ASSET_DIR "/art/items_scene.json", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        lib.loadText(text.str(), "items_scene.json");
-    }
+    void SetUp() override { loadAppArt(appArtDir(), /*strict=*/true); }
 
     static std::shared_ptr<fl::Clip> clipAt(const std::string& symbol, const std::string& label) {
         auto clip = fl::create<fl::Clip>(symbol);
