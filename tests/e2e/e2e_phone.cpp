@@ -5,28 +5,14 @@
 #include <atomic>
 #include <thread>
 
+#include "app/ArtSetup.hpp"
 #include "app/LocalRecord.hpp"
 #include "net/introclip.hpp"
-#include "platform/art/Library.hpp"
 #include "platform/display/TextField.hpp"
 
 namespace framelo::e2e {
 
-void loadArt() {
-    static const bool loaded = [] {
-        auto& lib = fl::art::Library::instance();
-        lib.setStrict(true);
-        lib.loadDirectory(std::string(FRAMELO_ASSET_DIR) + "/art");
-        // The export clips are drawn by code; an empty symbol serves where there is no art for them.
-        if (!lib.find("ImageSaveStageClip")) {
-            fl::art::Symbol placeholder;
-            placeholder.name = "ImageSaveStageClip";
-            lib.add(placeholder);
-        }
-        return true;
-    }();
-    (void)loaded;
-}
+void loadArt() { loadAppArt(appArtDir(), /*strict=*/true); }
 
 TempDir::TempDir(const std::string& name) {
     static std::atomic<int> serial{0};
