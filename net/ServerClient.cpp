@@ -10,6 +10,11 @@ namespace framelo {
 
 AppRoot& ServerClient::app() { return static_cast<AppRoot&>(*this); }
 
+ServerClient::~ServerClient() {
+    if (!client_) return;
+    for (const auto& [key, entry] : inFlight_) client_->remove(entry.id);
+}
+
 void ServerClient::requestSend(Request request, Completion complete, Resend resend) {
     const Key key = next_++;
     InFlight& entry = inFlight_[key];
@@ -31,13 +36,14 @@ void ServerClient::requestConfigListener(Key key, InFlight& entry) {
     listener.onStatus = [this, key](int status) { requestHttpStatusHandler(key, status); };
     listener.onComplete = [this, key](const std::string& body) { requestCompleteHandler(key, body); };
     listener.onIoError = [this, key](const std::string&) { requestIoErrorHandler(key); };
-    entry.id = app().services().http.post(entry.request.row().path, entry.request.form, std::move(listener));
+    client_ = &app().services().http;
+    entry.id = client_->post(entry.request.row().path, entry.request.form, std::move(listener));
 }
 
 void ServerClient::requestRemoveLister(Key key) {
     auto it = inFlight_.find(key);
     if (it == inFlight_.end()) return;
-    app().services().http.remove(it->second.id);
+    client_->remove(it->second.id);
     inFlight_.erase(it);
 }
 

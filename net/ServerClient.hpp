@@ -26,6 +26,10 @@
 #include "page/PageStrings.hpp"
 #include "platform/http/Transport.hpp"
 
+namespace fl::http {
+class Client;
+}
+
 namespace framelo {
 
 class AppRoot;
@@ -99,7 +103,8 @@ public:
 
 protected:
     ServerClient() = default;
-    ~ServerClient() = default;
+    // Requests still in flight are dropped: nothing arrives for a root that is gone.
+    ~ServerClient();
 
 private:
     struct InFlight {
@@ -122,6 +127,7 @@ private:
 
     std::unordered_map<Key, InFlight> inFlight_;
     Key next_ = 1;
+    fl::http::Client* client_ = nullptr;  // the root's HTTP client, once a request has gone out
 };
 
 }  // namespace framelo

@@ -193,5 +193,16 @@ TEST_F(FrameTest, AKeyCheckResendsTheKeyThatWasLostNotTheStoredOne) {
     EXPECT_EQ(checks[2].at("mk"), "TYPED-CODE");
 }
 
+TEST_F(FrameTest, AnswersForARootThatIsGoneAreDropped) {
+    transport->loseNext(1);
+    root->nvQuilloryPayPlus(7, 10);
+    root->nvQuilloryRankDataLoad(1);
+    root->removeFromParent();
+    root.reset();
+    pump(3);
+    EXPECT_EQ(http->listening(), 0u);
+    EXPECT_EQ(transport->sentTo(kPayPlus), 1u);
+}
+
 }  // namespace
 }  // namespace framelo::test
