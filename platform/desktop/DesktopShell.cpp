@@ -1,0 +1,206 @@
+#include "platform/desktop/DesktopShell.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Renderer.hpp"
+
+namespace fl {
+
+namespace {
+
+constexpr auto kFrame = std::chrono::microseconds(1000000 / MainLoop::kFramesPerSecond);
+
+Key keyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return Key::Menu;
+        case SDLK_AC_SEARCH: return Key::Search;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        default: return Key::Other;
+    }
+}
+
+}  // namespace
+
+DesktopShell::DesktopShell(Stage& stage, MainLoop& loop, Options options)
+    : stage_(stage), loop_(loop), options_(std::move(options)) {}
+
+DesktopShell::DesktopShell(Stage& stage, MainLoop& loop) : DesktopShell(stage, loop, Options{}) {}
+
+DesktopShell::~DesktopShell() {
+    loop_.setHost(nullptr);
+    if (textInput_) SDL_StopTextInput();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopShell::open(std::string* error) {
+    if (window_) return true;
+#ifdef SDL_HINT_IME_SHOW_UI
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, flags);
+    if (!window_) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 120, 200);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    // Typing goes nowhere until an input field takes the focus.
+    SDL_StopTextInput();
+    textInput_ = false;
+    loop_.setHost(this);
+    nextFrame_ = std::chrono::steady_clock::now();
+    stage_.markDirty();
+    return true;
+}
+
+void DesktopShell::fit(int& x, int& y, int& w, int& h, double& scale, int outW, int outH) const {
+    scale = std::min(outW / stage_.width(), outH / stage_.height());
+    if (!(scale > 0)) scale = 1;
+    w = std::max(1, static_cast<int>(std::lround(stage_.width() * scale)));
+    h = std::max(1, static_cast<int>(std::lround(stage_.height() * scale)));
+    x = (outW - w) / 2;
+    y = (outH - h) / 2;
+}
+
+Point DesktopShell::toStage(double wx, double wy) const {
+    int ww = options_.width, wh = options_.height;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    int x, y, w, h;
+    double scale;
+    fit(x, y, w, h, scale, ww, wh);
+    return {(wx - x) / scale, (wy - y) / scale};
+}
+
+void DesktopShell::run() {
+    while (!quit_ && window_) {
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame_ - std::chrono::steady_clock::now());
+        pass(static_cast<int>(std::clamp<long long>(wait.count(), 0, 1000)));
+    }
+}
+
+void DesktopShell::pass(int waitMs) {
+    if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
+    loop_.iterate();
+}
+
+void DesktopShell::deliverInput() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    syncTextInput();
+}
+
+void DesktopShell::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                stage_.markDirty();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            bool motion = e.type == SDL_MOUSEMOTION;
+            if (!motion && e.button.button != SDL_BUTTON_LEFT) break;
+            Point p = motion ? toStage(e.motion.x, e.motion.y) : toStage(e.button.x, e.button.y);
+            if (motion) stage_.pointerMove(p.x, p.y);
+            else if (e.type == SDL_MOUSEBUTTONDOWN) stage_.pointerDown(p.x, p.y);
+            else stage_.pointerUp(p.x, p.y);
+            break;
+        }
+        case SDL_KEYDOWN: {
+            Key k = keyOf(e.key.keysym.sym);
+            // Held keys repeat only for editing.
+            if (e.key.repeat && (k == Key::Back || k == Key::Menu || k == Key::Search || k == Key::Other)) break;
+            stage_.keyDown(k, static_cast<int>(e.key.keysym.sym));
+            break;
+        }
+        case SDL_TEXTINPUT: stage_.textInput(e.text.text); break;
+        case SDL_TEXTEDITING: stage_.textEditing(e.edit.text, e.edit.start); break;
+        default: break;
+    }
+}
+
+void DesktopShell::syncTextInput() {
+    bool want = stage_.wantsTextInput();
+    if (want != textInput_) {
+        textInput_ = want;
+        if (want) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+    if (want) {
+        Rect r = stage_.focusRect();
+        if (!(r == textRect_)) {
+            textRect_ = r;
+            int ww = options_.width, wh = options_.height;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            int x, y, w, h;
+            double scale;
+            fit(x, y, w, h, scale, ww, wh);
+            SDL_Rect sr{static_cast<int>(x + r.x * scale), static_cast<int>(y + r.y * scale),
+                        static_cast<int>(r.w * scale), static_cast<int>(r.h * scale)};
+            SDL_SetTextInputRect(&sr);
+        }
+    }
+}
+
+bool DesktopShell::frameDue() {
+    auto now = std::chrono::steady_clock::now();
+    if (now < nextFrame_) return false;
+    nextFrame_ += kFrame;
+    // After a stall, go on from now instead of running the missed frames in a burst.
+    if (now - nextFrame_ > 3 * kFrame) nextFrame_ = now + kFrame;
+    return true;
+}
+
+void DesktopShell::draw() {
+    if (!renderer_) return;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    int x, y, w, h;
+    double scale;
+    fit(x, y, w, h, scale, outW, outH);
+    if (frame_.width() != w || frame_.height() != h) {
+        frame_ = Bitmap(w, h, true);
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    }
+    if (frame_.empty() || !texture_) return;
+    render::drawStage(stage_, frame_, scale);
+    SDL_UpdateTexture(texture_, nullptr, frame_.data(), frame_.stride());
+    SDL_SetRenderDrawColor(renderer_, 0x2E, 0x2A, 0x35, 0xFF);
+    SDL_RenderClear(renderer_);
+    SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace fl

@@ -1,0 +1,76 @@
+#pragma once
+// The SDL2 desktop shell standing in for the phone: a 480 x 800 window scaled to fit with its
+// aspect kept (resizable), the mouse as the finger, Escape and the Android back key as the
+// back key, SDL text input (with the input method's composition) for focused input fields,
+// and the main loop at 30 frames a second.
+
+#include <chrono>
+#include <string>
+
+#include "platform/display/Stage.hpp"
+#include "platform/loop/MainLoop.hpp"
+#include "platform/render/Bitmap.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace fl {
+
+class DesktopShell : public LoopHost {
+public:
+    struct Options {
+        std::string title = "프라멜로";
+        int width = 480, height = 800;  // the window's first size
+        bool hidden = false;            // for tests
+    };
+
+    DesktopShell(Stage& stage, MainLoop& loop, Options options);
+    DesktopShell(Stage& stage, MainLoop& loop);
+    ~DesktopShell() override;
+    DesktopShell(const DesktopShell&) = delete;
+    DesktopShell& operator=(const DesktopShell&) = delete;
+
+    // Opens the window; false (with the reason in *error) when SDL cannot.
+    bool open(std::string* error = nullptr);
+    bool isOpen() const { return window_ != nullptr; }
+    // Runs the loop until the window is closed or quit() is called.
+    void run();
+    // One pass of the loop, first waiting up to waitMs for input (0: no wait).
+    void pass(int waitMs = 0);
+    void quit() { quit_ = true; }
+    bool quitting() const { return quit_; }
+
+    // The last frame drawn, at the window's scale.
+    const Bitmap& frame() const { return frame_; }
+    // Window coordinates to stage coordinates.
+    Point toStage(double windowX, double windowY) const;
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    // LoopHost
+    void deliverInput() override;
+    bool frameDue() override;
+    void draw() override;
+
+private:
+    void handle(const SDL_Event& e);
+    void syncTextInput();
+    void fit(int& x, int& y, int& w, int& h, double& scale, int outW, int outH) const;
+
+    Stage& stage_;
+    MainLoop& loop_;
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    Bitmap frame_;
+    bool quit_ = false;
+    bool textInput_ = false;
+    Rect textRect_;
+    bool sdlStarted_ = false;
+    std::chrono::steady_clock::time_point nextFrame_;
+};
+
+}  // namespace fl

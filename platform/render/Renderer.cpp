@@ -1,0 +1,428 @@
+#include "platform/render/Renderer.hpp"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/render/HitTest.hpp"
+#include "platform/render/Measure.hpp"
+#include "platform/render/TextLayout.hpp"
+
+namespace fl::render {
+
+namespace {
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+// A solid tint keeps each paint's transparency and replaces its colour.
+art::Color shade(const art::Color& c, const art::Color* tint) {
+    if (!tint) return c;
+    return {tint->r, tint->g, tint->b, c.a * tint->a};
+}
+
+void setSource(cairo_t* cr, const art::Paint& p, double alpha, const art::Color* tint) {
+    if (p.kind == art::Paint::Kind::Solid) {
+        art::Color c = shade(p.color, tint);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+        return;
+    }
+    cairo_pattern_t* pat = p.kind == art::Paint::Kind::Linear
+                               ? cairo_pattern_create_linear(p.x0, p.y0, p.x1, p.y1)
+                               : cairo_pattern_create_radial(p.x0, p.y0, p.r0, p.x1, p.y1, p.r1);
+    for (const art::GradientStop& s : p.stops) {
+        art::Color c = shade(s.color, tint);
+        cairo_pattern_add_color_stop_rgba(pat, s.offset, c.r, c.g, c.b, c.a * alpha);
+    }
+    cairo_set_source(cr, pat);
+    cairo_pattern_destroy(pat);
+}
+
+void setColour(cairo_t* cr, const art::Color& colour, double alpha, const art::Color* tint) {
+    art::Color c = shade(colour, tint);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+}
+
+struct MaskPart {
+    Matrix m;                          // mask part's coordinates to the device
+    const art::Shape* shape = nullptr; // or a box:
+    Rect box;
+};
+
+void gatherMask(const DisplayObject& o, const Matrix& m, std::vector<MaskPart>& out) {
+    if (const Shape* s = o.asShape()) {
+        for (const art::Shape& sh : s->graphic().shapes)
+            if (!sh.path.empty()) out.push_back({m, &sh, {}});
+        const art::Graphic& g = s->graphic();
+        for (size_t i = 0; i < g.texts.size(); ++i) {
+            if (g.texts[i].text.empty()) continue;
+            Rect r = s->textLayout(i).logical();
+            r.x += g.texts[i].x;
+            r.y += g.texts[i].y;
+            out.push_back({m, nullptr, r});
+        }
+    } else if (const TextField* f = o.asTextField()) {
+        out.push_back({m, nullptr, f->box()});
+    }
+    for (const auto& c : o.children()) {
+        Matrix cm = m * c->localMatrix();
+        if (cm.invertible()) gatherMask(*c, cm, out);
+    }
+}
+
+void appendPart(cairo_t* cr, const MaskPart& part) {
+    setMatrix(cr, part.m);
+    if (part.shape) appendPath(cr, *part.shape);
+    else cairo_rectangle(cr, part.box.x, part.box.y, part.box.w, part.box.h);
+}
+
+Rect partBounds(const MaskPart& part) {
+    return part.m.mapRect(part.shape ? shapeBounds(*part.shape) : part.box);
+}
+
+}  // namespace
+
+// A picture as last drawn on screen, at device resolution.
+struct ShapeCache {
+    Bitmap bitmap;
+    double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
+    int x0 = 0, y0 = 0;
+    bool tinted = false;
+    art::Color tint;
+    int worth = -1;  // whether the picture is costly enough to keep: -1 not yet known
+};
+
+namespace {
+
+constexpr long kMaxCachedPixels = 1600 * 1600;
+
+// Outlines, curves, texts and gradients cost far more to draw than to copy.
+bool worthCaching(const art::Graphic& g) {
+    if (!g.texts.empty() || g.shapes.size() > 3) return true;
+    for (const art::Shape& s : g.shapes) {
+        if (s.stroke.visible() || (s.fill.kind != art::Paint::Kind::Solid && s.fill.visible())) return true;
+        for (const art::PathCmd& c : s.path)
+            if (c.op == art::PathCmd::Op::Curve) return true;
+    }
+    return false;
+}
+
+class Painter {
+public:
+    Painter(cairo_t* cr, Rect deviceClip, bool reuse = false) : cr_(cr), clip_(deviceClip), reuse_(reuse) {}
+
+    void node(const DisplayObject& o, const Matrix& parent, double alpha, const art::Color* tint) {
+        if (!o.visible() || o.isMasking()) return;
+        Matrix m = parent * o.localMatrix();
+        if (!m.invertible()) return;
+        double a = alpha * o.alpha();
+        if (a <= 0.002) return;
+        const art::Color* t = tint ? tint : (o.tint() ? &*o.tint() : nullptr);
+        if (o.mask()) masked(o, m, a, t);
+        else body(o, m, a, t);
+    }
+
+    // The object's own drawing and its children.
+    void body(const DisplayObject& o, const Matrix& m, double a, const art::Color* t) {
+        if (const Shape* s = o.asShape()) {
+            const Rect& b = s->localBounds();
+            if (!b.empty()) {
+                Rect device = m.mapRect(b);
+                if (device.intersects(clip_)) {
+                    if (!reuse_ || !cached(*s, m, device, a, t)) {
+                        if (a >= 0.998 || s->graphic().shapes.size() + s->graphic().texts.size() <= 1) {
+                            graphic(*s, m, a, t);
+                        } else {
+                            // A see-through picture is see-through as a whole, as when kept.
+                            cairo_save(cr_);
+                            cairo_identity_matrix(cr_);
+                            Rect r = device.intersected(clip_);
+                            cairo_rectangle(cr_, std::floor(r.x), std::floor(r.y), std::ceil(r.w) + 1, std::ceil(r.h) + 1);
+                            cairo_clip(cr_);
+                            cairo_push_group(cr_);
+                            graphic(*s, m, 1.0, t);
+                            cairo_pop_group_to_source(cr_);
+                            cairo_identity_matrix(cr_);
+                            cairo_paint_with_alpha(cr_, a);
+                            cairo_restore(cr_);
+                        }
+                    }
+                }
+            }
+        } else if (const TextField* f = o.asTextField()) {
+            if (m.mapRect(f->box()).intersects(clip_)) field(*f, m, a, t);
+        }
+        for (const auto& c : o.children()) node(*c, m, a, t);
+    }
+
+private:
+    void masked(const DisplayObject& o, const Matrix& m, double a, const art::Color* t) {
+        const DisplayObject& mk = *o.mask();
+        Matrix mm = mk.top() == o.top() ? m * o.globalMatrix().inverted() * mk.globalMatrix()
+                                        : m * o.localMatrix().inverted() * mk.localMatrix();
+        parts_.clear();
+        if (mm.invertible()) gatherMask(mk, mm, parts_);
+        if (parts_.empty()) return;  // nothing of the object shows
+        std::vector<MaskPart> parts;
+        parts.swap(parts_);
+        Rect bounds;
+        for (const MaskPart& p : parts) bounds = bounds.united(partBounds(p));
+        Rect saved = clip_;
+        clip_ = clip_.intersected(bounds);
+        if (clip_.empty()) {
+            clip_ = saved;
+            return;
+        }
+        cairo_save(cr_);
+        if (parts.size() == 1) {
+            cairo_new_path(cr_);
+            appendPart(cr_, parts[0]);
+            cairo_identity_matrix(cr_);
+            cairo_set_fill_rule(cr_, parts[0].shape && parts[0].shape->evenOdd ? CAIRO_FILL_RULE_EVEN_ODD
+                                                                                : CAIRO_FILL_RULE_WINDING);
+            cairo_clip(cr_);
+            body(o, m, a, t);
+        } else {
+            // Several shapes: their union, drawn as an alpha mask over the object's own layer.
+            cairo_identity_matrix(cr_);
+            cairo_rectangle(cr_, std::floor(clip_.x), std::floor(clip_.y), std::ceil(clip_.w) + 1,
+                            std::ceil(clip_.h) + 1);
+            cairo_clip(cr_);
+            cairo_push_group(cr_);
+            body(o, m, a, t);
+            cairo_pop_group_to_source(cr_);
+            cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
+            cairo_set_source_rgba(cr_, 0, 0, 0, 1);
+            for (const MaskPart& p : parts) {
+                cairo_new_path(cr_);
+                appendPart(cr_, p);
+                cairo_set_fill_rule(cr_, p.shape && p.shape->evenOdd ? CAIRO_FILL_RULE_EVEN_ODD
+                                                                     : CAIRO_FILL_RULE_WINDING);
+                cairo_fill(cr_);
+            }
+            cairo_pattern_t* maskPattern = cairo_pop_group(cr_);
+            cairo_identity_matrix(cr_);
+            cairo_mask(cr_, maskPattern);
+            cairo_pattern_destroy(maskPattern);
+        }
+        cairo_restore(cr_);
+        clip_ = saved;
+    }
+
+    // Draws the picture from its cache (made anew when its look on screen changed); false
+    // when the picture is not worth keeping.
+    bool cached(const Shape& s, const Matrix& m, const Rect& device, double a, const art::Color* t) {
+        std::shared_ptr<ShapeCache>& slot = s.renderCache();
+        if (!slot) slot = std::make_shared<ShapeCache>();
+        ShapeCache& c = *slot;
+        if (c.worth < 0) c.worth = worthCaching(s.graphic()) ? 1 : 0;
+        if (!c.worth) return false;
+        double ix = std::floor(m.tx), iy = std::floor(m.ty);
+        double fx = m.tx - ix, fy = m.ty - iy;
+        constexpr double eps = 1e-9, subpixel = 1.0 / 128;
+        bool same = !c.bitmap.empty() && std::fabs(c.a - m.a) < eps && std::fabs(c.b - m.b) < eps &&
+                    std::fabs(c.c - m.c) < eps && std::fabs(c.d - m.d) < eps && std::fabs(c.fx - fx) < subpixel &&
+                    std::fabs(c.fy - fy) < subpixel && c.tinted == (t != nullptr) && (!t || c.tint == *t);
+        if (!same) {
+            int x0 = static_cast<int>(std::floor(device.x - ix)) - 1;
+            int y0 = static_cast<int>(std::floor(device.y - iy)) - 1;
+            int x1 = static_cast<int>(std::ceil(device.right() - ix)) + 1;
+            int y1 = static_cast<int>(std::ceil(device.bottom() - iy)) + 1;
+            long w = x1 - x0, h = y1 - y0;
+            if (w <= 0 || h <= 0 || w * h > kMaxCachedPixels) return false;
+            if (c.bitmap.width() != w || c.bitmap.height() != h) {
+                c.bitmap = Bitmap(static_cast<int>(w), static_cast<int>(h));
+                if (c.bitmap.empty()) return false;
+            }
+            cairo_t* cc = cairo_create(c.bitmap.surface());
+            cairo_set_operator(cc, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cc);
+            cairo_set_operator(cc, CAIRO_OPERATOR_OVER);
+            Painter inner(cc, {0, 0, double(w), double(h)});
+            inner.graphic(s, {m.a, m.b, m.c, m.d, fx - x0, fy - y0}, 1.0, t);
+            cairo_destroy(cc);
+            cairo_surface_mark_dirty(c.bitmap.surface());
+            c.a = m.a; c.b = m.b; c.c = m.c; c.d = m.d;
+            c.fx = fx; c.fy = fy;
+            c.x0 = x0; c.y0 = y0;
+            c.tinted = t != nullptr;
+            if (t) c.tint = *t;
+        }
+        double x = ix + c.x0, y = iy + c.y0;
+        cairo_identity_matrix(cr_);
+        cairo_set_source_surface(cr_, c.bitmap.surface(), x, y);
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, x, y, c.bitmap.width(), c.bitmap.height());
+        if (a >= 0.998) {
+            cairo_fill(cr_);
+        } else {
+            cairo_save(cr_);
+            cairo_clip(cr_);
+            cairo_paint_with_alpha(cr_, a);
+            cairo_restore(cr_);
+        }
+        return true;
+    }
+
+    void graphic(const Shape& s, const Matrix& m, double a, const art::Color* t) {
+        setMatrix(cr_, m);
+        const art::Graphic& g = s.graphic();
+        for (const art::Shape& sh : g.shapes) {
+            bool fill = sh.fill.visible(), stroke = sh.stroke.visible() && sh.lineWidth > 0;
+            if (!fill && !stroke) continue;
+            cairo_new_path(cr_);
+            appendPath(cr_, sh);
+            if (fill) {
+                cairo_set_fill_rule(cr_, sh.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+                setSource(cr_, sh.fill, a, t);
+                if (stroke) cairo_fill_preserve(cr_);
+                else cairo_fill(cr_);
+            }
+            if (stroke) {
+                cairo_set_line_width(cr_, sh.lineWidth);
+                cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+                cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+                setSource(cr_, sh.stroke, a, t);
+                cairo_stroke(cr_);
+            }
+        }
+        for (size_t i = 0; i < g.texts.size(); ++i) {
+            const art::StaticText& st = g.texts[i];
+            if (st.text.empty()) continue;
+            const TextLayout& layout = s.textLayout(i);
+            Point origin = staticTextOrigin(st, layout);
+            cairo_new_path(cr_);
+            cairo_move_to(cr_, origin.x, origin.y);
+            if (st.outlineWidth > 0 && st.outline.a > 0) {
+                // Comic lettering: a thick ink outline under the filled letters.
+                cairo_save(cr_);
+                cairo_translate(cr_, origin.x, origin.y);
+                cairo_append_path(cr_, layout.outline());
+                cairo_restore(cr_);
+                cairo_set_line_width(cr_, st.outlineWidth * 2);
+                cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+                setColour(cr_, st.outline, a, t);
+                // The outline's inner edge lies under the letters: coarser smoothing halves
+                // the cost of stroking brush letters without a visible change.
+                cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST);
+                cairo_stroke_preserve(cr_);
+                cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
+                setColour(cr_, st.style.color, a, t);
+                cairo_fill(cr_);
+            } else {
+                setColour(cr_, st.style.color, a, t);
+                pango_cairo_show_layout(cr_, layout.pango());
+            }
+        }
+    }
+
+    void field(const TextField& f, const Matrix& m, double a, const art::Color* t) {
+        const TextLayout& layout = f.layout();
+        bool focused = f.isInput() && f.hasFocus();
+        if (layout.empty() && !focused) return;
+        const Rect& box = f.box();
+        double scroll = f.scrollX();
+        Point origin{box.x + TextField::kGutter - scroll, box.y + TextField::kGutter};
+        Rect text = layout.logical();
+        text.x += origin.x;
+        text.y += origin.y;
+        bool clip = scroll > 0 || text.x < box.x || text.y < box.y || text.right() > box.right() ||
+                    text.bottom() > box.bottom();
+        setMatrix(cr_, m);
+        if (clip) {
+            cairo_save(cr_);
+            cairo_new_path(cr_);
+            cairo_rectangle(cr_, box.x, box.y, box.w, box.h);
+            cairo_clip(cr_);
+        }
+        setColour(cr_, f.style().color, a, t);
+        if (!layout.empty()) {
+            cairo_new_path(cr_);
+            cairo_move_to(cr_, origin.x + layout.offsetX(), origin.y);
+            pango_cairo_show_layout(cr_, layout.pango());
+        }
+        if (focused) {
+            Rect c = layout.cursor(f.shownCaretByte());
+            double h = c.h > 0 ? c.h : f.style().size * 1.2;
+            double w = std::max(1.0, 1.5 / std::sqrt(std::fabs(m.determinant())));
+            cairo_new_path(cr_);
+            cairo_rectangle(cr_, origin.x + c.x, origin.y + c.y, w, h);
+            cairo_fill(cr_);
+        }
+        if (clip) cairo_restore(cr_);
+    }
+
+    cairo_t* cr_;
+    Rect clip_;
+    bool reuse_;
+    std::vector<MaskPart> parts_;
+};
+
+}  // namespace
+
+void draw(cairo_t* cr, const DisplayObject& object, bool reuse) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    Painter painter(cr, Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0}.mapRect({x1, y1, x2 - x1, y2 - y1}), reuse);
+    cairo_save(cr);
+    painter.node(object, Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0}, 1.0, nullptr);
+    cairo_restore(cr);
+}
+
+void drawContent(cairo_t* cr, const DisplayObject& object) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    Matrix base{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    Painter painter(cr, base.mapRect({x1, y1, x2 - x1, y2 - y1}));
+    cairo_save(cr);
+    const art::Color* tint = object.tint() ? &*object.tint() : nullptr;
+    painter.body(object, base, 1.0, tint);
+    cairo_restore(cr);
+}
+
+void drawStage(const Stage& stage, Bitmap& target, double scale) {
+    if (target.empty()) return;
+    cairo_t* cr = cairo_create(target.surface());
+    const art::Color& bg = stage.background();
+    cairo_set_source_rgb(cr, bg.r, bg.g, bg.b);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    draw(cr, *stage.rootPtr(), true);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(target.surface());
+}
+
+Bitmap drawStage(const Stage& stage, double scale) {
+    Bitmap b(static_cast<int>(std::ceil(stage.width() * scale)), static_cast<int>(std::ceil(stage.height() * scale)),
+             true);
+    drawStage(stage, b, scale);
+    return b;
+}
+
+Bitmap capture(const DisplayObject& object, Rect area) {
+    area = area.normalized();
+    Bitmap b(static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h)), true);
+    if (b.empty()) return b;
+    cairo_t* cr = cairo_create(b.surface());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_translate(cr, -area.x, -area.y);
+    drawContent(cr, object);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(b.surface());
+    return b;
+}
+
+}  // namespace fl::render

@@ -1,0 +1,34 @@
+#pragma once
+// Draws the display list with cairo and pango: the window each frame, and captures of clips
+// that are never shown into pictures on an opaque white ground.
+
+#include "platform/display/Geometry.hpp"
+#include "platform/render/Bitmap.hpp"
+
+typedef struct _cairo cairo_t;
+
+namespace fl {
+class DisplayObject;
+class Stage;
+}
+
+namespace fl::render {
+
+// Draws the object with its own placement; cr's matrix maps the object's holder space to
+// the device. Hidden objects, objects in use as masks and scale 0 draw nothing. With reuse,
+// costly pictures are kept at device resolution and copied while their look stays the same
+// (for drawing the same objects frame after frame).
+void draw(cairo_t* cr, const DisplayObject& object, bool reuse = false);
+// Draws what the object shows in its own coordinates, its own placement, visibility and
+// transparency left out (its tint applies), as a capture does.
+void drawContent(cairo_t* cr, const DisplayObject& object);
+
+// The whole stage on its background, scaled (the window may be larger than the stage).
+void drawStage(const Stage& stage, Bitmap& target, double scale = 1.0);
+Bitmap drawStage(const Stage& stage, double scale = 1.0);
+
+// The area (in the object's own coordinates) of what the object shows, on opaque white.
+// The object need not be on a stage. Sizes are rounded up to whole pixels.
+Bitmap capture(const DisplayObject& object, Rect area);
+
+}  // namespace fl::render

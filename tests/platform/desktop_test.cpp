@@ -1,0 +1,123 @@
+// The SDL desktop shell, in the virtual display the test script provides.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "display_fixture.hpp"
+#include "platform/desktop/DesktopShell.hpp"
+
+using namespace fl;
+using namespace fltest;
+
+namespace {
+
+void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event keyDown(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    return e;
+}
+
+SDL_Event button(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+TEST(Desktop, OpensTheWindowDrawsAFrameAndDeliversInput) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Stage stage;
+    stage.setBackground(art::Color::rgb(0xFFF6E5));
+    MainLoop loop(stage);
+    DesktopShell shell(stage, loop);
+    auto target = sprite("target");
+    target->addChild(boxShape(0, 0, 240, 400, 0xFF6F61));
+    stage.root().addChild(target);
+    std::string error;
+    ASSERT_TRUE(shell.open(&error)) << error;
+
+    shell.pass();
+    const Bitmap& frame = shell.frame();
+    ASSERT_EQ(frame.width(), 480);
+    ASSERT_EQ(frame.height(), 800);
+    EXPECT_EQ(frame.pixel(100, 100) & 0xFFFFFF, 0xFF6F61u);
+    EXPECT_EQ(frame.pixel(400, 700) & 0xFFFFFF, 0xFFF6E5u);
+    EXPECT_FALSE(stage.needsRedraw());
+
+    std::vector<Key> keys;
+    stage.setKeyHandler([&](KeyEvent& e) {
+        keys.push_back(e.key);
+        e.preventDefault();
+    });
+    int presses = 0, releases = 0;
+    target->on(EventType::Press, [&](Event&) { ++presses; });
+    target->on(EventType::Release, [&](Event&) { ++releases; });
+    push(keyDown(SDLK_ESCAPE));
+    push(keyDown(SDLK_AC_BACK));
+    push(keyDown(SDLK_MENU));
+    push(button(SDL_MOUSEBUTTONDOWN, 100, 100));
+    push(button(SDL_MOUSEBUTTONUP, 100, 100));
+    shell.pass();
+    EXPECT_EQ(keys, (std::vector<Key>{Key::Back, Key::Back, Key::Menu}));
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(shell.quitting());
+
+    // A focused input field turns SDL text input on and takes typed and composed text.
+    auto field = std::make_shared<TextField>();
+    field->setInput(true);
+    field->setBox({0, 0, 200, 30});
+    field->setPosition(10, 500);
+    stage.root().addChild(field);
+    stage.setFocus(field);
+    shell.pass();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    SDL_Event edit{};
+    edit.type = SDL_TEXTEDITING;
+    std::strcpy(edit.edit.text, "ㅎ");
+    edit.edit.start = 1;
+    push(edit);
+    shell.pass();
+    EXPECT_EQ(field->composition(), "ㅎ");
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "한");
+    push(text);
+    shell.pass();
+    EXPECT_EQ(field->text(), "한");
+    stage.focusRoot();
+    shell.pass();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    // The window's points map onto the stage with the aspect kept.
+    SDL_SetWindowSize(shell.window(), 960, 800);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int w = 0, h = 0;
+    do {
+        shell.pass(10);
+        SDL_GetWindowSize(shell.window(), &w, &h);
+    } while (w != 960 && std::chrono::steady_clock::now() < until);
+    if (w == 960 && h == 800) {
+        Point p = shell.toStage(240 + 100, 100);
+        EXPECT_DOUBLE_EQ(p.x, 100);
+        EXPECT_DOUBLE_EQ(p.y, 100);
+    }
+
+    // Without a key handler that suppresses it, the back key leaves.
+    stage.setKeyHandler(nullptr);
+    stage.setBackDefault([&] { shell.quit(); });
+    push(keyDown(SDLK_ESCAPE));
+    shell.pass();
+    EXPECT_TRUE(shell.quitting());
+}
+
+}  // namespace

@@ -1,0 +1,361 @@
+// Drawing: tints, masks, transparency, texts, capture of unshown clips and PNG encoding,
+// with a few pictures compared against expected PNGs.
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "display_fixture.hpp"
+#include "platform/render/Png.hpp"
+#include "platform/render/Renderer.hpp"
+
+using namespace fl;
+using namespace fltest;
+
+namespace {
+
+struct RGB {
+    int r, g, b;
+};
+
+RGB rgbAt(const Bitmap& b, int x, int y) {
+    std::uint32_t p = b.pixel(x, y);
+    return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+}
+
+bool isWhite(RGB c) { return c.r >= 254 && c.g >= 254 && c.b >= 254; }
+bool near(RGB c, RGB want, int tol = 3) {
+    return std::abs(c.r - want.r) <= tol && std::abs(c.g - want.g) <= tol && std::abs(c.b - want.b) <= tol;
+}
+
+std::string outPath(const std::string& name) {
+    std::filesystem::create_directories(FRAMELO_TEST_OUT_DIR);
+    return std::string(FRAMELO_TEST_OUT_DIR) + "/" + name;
+}
+
+art::TextStyle style(const std::string& font, double size, unsigned colour = 0x2E2A35,
+                     art::Align align = art::Align::Left) {
+    art::TextStyle s;
+    s.font = font;
+    s.size = size;
+    s.color = art::Color::rgb(colour);
+    s.align = align;
+    return s;
+}
+
+std::shared_ptr<TextField> textField(const std::string& text, Rect box, double size = 18, bool wrap = true) {
+    auto f = std::make_shared<TextField>();
+    f->setStyle(style("NanumGothic", size));
+    f->setBox(box);
+    f->setWordWrap(wrap);
+    f->setText(text);
+    return f;
+}
+
+// A picture with several colours, a half-transparent part, an outline and a static text.
+std::shared_ptr<DisplayObject> colourful() {
+    auto holder = sprite("holder");
+    art::Graphic g;
+    g.shapes.push_back(shapeOf(art::draw::rect(0, 0, 20, 20), solid(0x0000FF)));
+    g.shapes.push_back(shapeOf(art::draw::rect(20, 0, 20, 20), solid(0x00FF00, 0.5)));
+    g.shapes.push_back(shapeOf(art::draw::ellipse(50, 10, 8, 8), solid(0xFFFF00), solid(0x000000), 3));
+    art::StaticText t;
+    t.text = "가";
+    t.style = style("NanumGothic", 16, 0x000000);
+    t.x = 60;
+    t.y = 0;
+    g.texts.push_back(t);
+    holder->addChild(std::make_shared<Shape>(g));
+    return holder;
+}
+
+TEST(Render, TintPaintsEveryPixelOneColourKeepingItsAlpha) {
+    auto plain = colourful();
+    Bitmap before = render::capture(*plain, {0, 0, 80, 20});
+    EXPECT_TRUE(near(rgbAt(before, 10, 10), {0, 0, 255}));
+
+    auto tinted = colourful();
+    tinted->setTint(art::Color::rgb(0xFF0000));
+    Bitmap b = render::capture(*tinted, {0, 0, 80, 20});
+    ASSERT_EQ(b.width(), 80);
+    int red = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            RGB c = rgbAt(b, x, y);
+            // Red over white at some transparency: full red, equal green and blue.
+            ASSERT_EQ(c.r, 255) << x << "," << y;
+            ASSERT_LE(std::abs(c.g - c.b), 1) << x << "," << y;
+            if (c.g < 10) ++red;
+        }
+    }
+    EXPECT_GT(red, 400);
+    EXPECT_TRUE(near(rgbAt(b, 10, 10), {255, 0, 0}));
+    EXPECT_TRUE(near(rgbAt(b, 30, 10), {255, 128, 128}));  // half transparent stays half
+    EXPECT_TRUE(near(rgbAt(b, 50, 10), {255, 0, 0}));      // fill and outline alike
+
+    // An outer tint wins over an inner one.
+    auto outer = sprite("outer");
+    outer->addChild(tinted);
+    outer->setTint(art::Color::rgb(0xFFFFFF));
+    Bitmap w = render::capture(*outer, {0, 0, 80, 20});
+    EXPECT_TRUE(isWhite(rgbAt(w, 10, 10)));
+}
+
+TEST(Render, MasksLimitDrawingAndAreNotDrawn) {
+    auto holder = sprite("holder");
+    auto content = boxShape(0, 0, 100, 100, 0xFF0000, "content");
+    auto maskShape = boxShape(20, 20, 40, 40, 0x00FF00, "mask");
+    holder->addChild(content);
+    holder->addChild(maskShape);
+    content->setMask(maskShape);
+    Bitmap b = render::capture(*holder, {0, 0, 100, 100});
+    EXPECT_TRUE(isWhite(rgbAt(b, 10, 10)));
+    EXPECT_TRUE(isWhite(rgbAt(b, 70, 70)));
+    EXPECT_TRUE(near(rgbAt(b, 40, 40), {255, 0, 0}));
+
+    // A mask of several parts shows their union; moving the mask moves the window.
+    art::Graphic two;
+    two.shapes.push_back(shapeOf(art::draw::rect(0, 0, 30, 30), solid(0)));
+    two.shapes.push_back(shapeOf(art::draw::rect(50, 50, 30, 30), solid(0)));
+    two.shapes.push_back(shapeOf(art::draw::rect(-5, 15, 20, 20), solid(0)));  // overlapping the first
+    auto many = std::make_shared<Shape>(two);
+    many->setPosition(10, 10);
+    holder->addChild(many);
+    content->setMask(many);
+    EXPECT_FALSE(maskShape->isMasking());
+    b = render::capture(*holder, {0, 0, 100, 100});
+    EXPECT_TRUE(near(rgbAt(b, 15, 15), {255, 0, 0}));
+    EXPECT_TRUE(near(rgbAt(b, 8, 42), {255, 0, 0}));
+    EXPECT_TRUE(near(rgbAt(b, 75, 75), {255, 0, 0}));
+    EXPECT_TRUE(isWhite(rgbAt(b, 75, 15)));
+    EXPECT_TRUE(isWhite(rgbAt(b, 5, 5)));
+    // The former mask draws again, the new one does not.
+    EXPECT_TRUE(near(rgbAt(b, 58, 58), {0, 255, 0}));
+
+    // A mask that shows nothing hides everything.
+    content->setMask(std::make_shared<DisplayObject>());
+    b = render::capture(*holder, {0, 0, 100, 100});
+    EXPECT_TRUE(isWhite(rgbAt(b, 90, 90)));
+}
+
+TEST(Render, HiddenTransparentAndFlattenedObjectsDrawNothing) {
+    auto holder = sprite("holder");
+    auto hidden = boxShape(0, 0, 10, 10, 0xFF0000);
+    auto faint = boxShape(10, 0, 10, 10, 0xFF0000);
+    auto flat = boxShape(20, 0, 10, 10, 0xFF0000);
+    auto half = boxShape(30, 0, 10, 10, 0x000000);
+    hidden->setVisible(false);
+    faint->setAlpha(0);
+    flat->setScale(0, 0);
+    half->setAlpha(0.5);
+    for (auto& s : {hidden, faint, flat, half}) holder->addChild(s);
+    Bitmap b = render::capture(*holder, {0, 0, 40, 10});
+    for (int x : {5, 15, 25}) EXPECT_TRUE(isWhite(rgbAt(b, x, 5))) << x;
+    EXPECT_TRUE(near(rgbAt(b, 35, 5), {128, 128, 128}));
+}
+
+// Ten pages in a column at a pitch of 500, each masked to its square, a text on each, an
+// object parked above each page and one dragged past its lower edge: the export's picture.
+TEST(Render, TallCaptureOfAnUnshownColumnOfMaskedPages) {
+    auto column = sprite("export");
+    for (int p = 1; p <= 10; ++p) {
+        auto page = sprite("page" + std::to_string(p), 0, 500.0 * (p - 1));
+        unsigned colour = p % 2 ? 0xFFC93C : 0x5AA9E6;
+        page->addChild(boxShape(0, 0, 480, 480, colour, "bg"));
+        auto parked = boxShape(0, 0, 120, 100, 0xFF0000, "parked");
+        parked->setPosition(0, -200);
+        page->addChild(parked);
+        auto past = boxShape(0, 0, 100, 100, 0x00AA00, "past");
+        past->setPosition(300, 440);
+        page->addChild(past);
+        auto say = textField("가나다라 마바사 " + std::to_string(p), {0, 0, 200, 60}, 24);
+        say->setPosition(20, 20);
+        page->addChild(say);
+        auto white = boxShape(0, 0, 40, 40, 0x000000, "imagetext");
+        white->setPosition(400, 20);
+        white->setTint(art::Color::rgb(0xFFFFFF));
+        page->addChild(white);
+        column->addChild(page);
+        auto mask = boxShape(0, 0, 480, 480, 0, "mask" + std::to_string(p));
+        mask->setY(500.0 * (p - 1));
+        column->addChild(mask);
+        page->setMask(mask);
+    }
+    Bitmap b = render::capture(*column, {0, 0, 480, 5020});
+    ASSERT_EQ(b.width(), 480);
+    ASSERT_EQ(b.height(), 5020);
+    for (int p = 1; p <= 10; ++p) {
+        int top = 500 * (p - 1);
+        RGB page = p % 2 ? RGB{0xFF, 0xC9, 0x3C} : RGB{0x5A, 0xA9, 0xE6};
+        EXPECT_TRUE(near(rgbAt(b, 240, top + 240), page)) << p;
+        EXPECT_TRUE(near(rgbAt(b, 350, top + 470), {0x00, 0xAA, 0x00})) << p;
+        EXPECT_TRUE(isWhite(rgbAt(b, 350, top + 490))) << p;  // cut at the page's edge
+        EXPECT_TRUE(isWhite(rgbAt(b, 10, top + 485))) << p;
+        EXPECT_TRUE(isWhite(rgbAt(b, 420, top + 40))) << p;  // tinted white
+        // The next page's parked object stands over this page's lower part: cut away.
+        EXPECT_TRUE(near(rgbAt(b, 60, top + 350), page)) << p;
+        int ink = 0;
+        for (int y = top + 22; y < top + 80; ++y)
+            for (int x = 22; x < 220; ++x)
+                if (RGB c = rgbAt(b, x, y); c.r < 100 && c.g < 100) ++ink;
+        EXPECT_GT(ink, 50) << "text on page " << p;
+    }
+    EXPECT_TRUE(isWhite(rgbAt(b, 240, 5010)));
+    EXPECT_TRUE(render::writePng(b, outPath("tall_capture.png")));
+    Bitmap back = Bitmap::fromPng(outPath("tall_capture.png"));
+    ASSERT_EQ(back.height(), 5020);
+    for (int y : {0, 100, 2500, 4999, 5019})
+        for (int x : {0, 200, 479}) EXPECT_EQ(back.pixel(x, y) & 0xFFFFFF, b.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+}
+
+TEST(Render, PngRoundTripsWithAlpha) {
+    Bitmap b(4, 3);
+    cairo_surface_t* s = b.surface();
+    ASSERT_NE(s, nullptr);
+    auto* px = reinterpret_cast<std::uint32_t*>(b.data());
+    int stride = b.stride() / 4;
+    px[0] = 0xFFFF0000;         // opaque red
+    px[1] = 0x80400000;         // half transparent, premultiplied dark red
+    px[stride + 2] = 0x00000000;
+    px[2 * stride + 3] = 0xFF00FF00;
+    std::vector<unsigned char> png = render::encodePng(b);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    std::string path = outPath("alpha.png");
+    ASSERT_TRUE(render::writePng(b, path));
+    Bitmap back = Bitmap::fromPng(path);
+    ASSERT_EQ(back.width(), 4);
+    EXPECT_EQ(back.pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(back.pixel(1, 0) >> 24, 0x80u);
+    EXPECT_EQ(back.pixel(2, 1), 0u);
+    EXPECT_EQ(back.pixel(3, 2), 0xFF00FF00u);
+
+    std::string error;
+    EXPECT_FALSE(render::writePng(Bitmap(), outPath("none.png"), &error));
+    EXPECT_FALSE(render::writePng(b, "/nonexistent-dir/x.png", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+// The screen keeps costly pictures from frame to frame; what it shows must stay what a fresh
+// drawing shows, also after pictures move, turn, scale or change tint.
+TEST(Render, KeptPicturesDrawLikeFreshOnes) {
+    Stage stage(240, 160);
+    std::vector<std::shared_ptr<DisplayObject>> objects;
+    for (int i = 0; i < 6; ++i) {
+        auto o = colourful();
+        o->setPosition(10 + (i % 2) * 110, 10 + (i / 2) * 50);
+        stage.root().addChild(o);
+        objects.push_back(o);
+    }
+    auto compare = [&](const char* when) {
+        Bitmap screen = render::drawStage(stage);
+        Bitmap fresh = render::capture(stage.root(), {0, 0, 240, 160});
+        int off = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 240; ++x)
+                if (!near(rgbAt(screen, x, y), rgbAt(fresh, x, y), 8)) ++off;
+        EXPECT_LT(off, 10) << when;
+    };
+    compare("first frame");
+    compare("second frame");
+    objects[0]->setX(10.5);  // a sub-pixel move
+    objects[1]->setRotation(20);
+    objects[2]->setScale(-1, 0.8);
+    objects[3]->setTint(art::Color::rgb(0x00FF00));
+    objects[4]->setAlpha(0.5);
+    objects[5]->setY(113.25);
+    compare("after changes");
+    objects[3]->setTint(std::nullopt);
+    objects[1]->setRotation(0);
+    compare("after changing back");
+}
+
+// ---------------------------------------------------------------- pictures
+
+// Compares with a tolerance for font rasterising differences; FRAMELO_UPDATE_PICTURES=1
+// writes the expected pictures instead.
+void expectPicture(const Bitmap& got, const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "pictures";
+    std::string expected = (dir / name).string();
+    render::writePng(got, outPath(name));
+    if (std::getenv("FRAMELO_UPDATE_PICTURES")) {
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(render::writePng(got, expected));
+        return;
+    }
+    Bitmap want = Bitmap::fromPng(expected);
+    ASSERT_FALSE(want.empty()) << "missing " << expected;
+    ASSERT_EQ(want.width(), got.width());
+    ASSERT_EQ(want.height(), got.height());
+    long off = 0, total = 0;
+    for (int y = 0; y < got.height(); ++y) {
+        for (int x = 0; x < got.width(); ++x) {
+            RGB a = rgbAt(got, x, y), e = rgbAt(want, x, y);
+            int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b)});
+            total += d;
+            if (d > 40) ++off;
+        }
+    }
+    long pixels = long(got.width()) * got.height();
+    EXPECT_LT(off, pixels / 200) << name << ": " << off << " pixels differ (see " << outPath(name) << ")";
+    EXPECT_LT(double(total) / pixels, 3.0) << name;
+}
+
+TEST(Pictures, ButtonsLetteringAndTransforms) {
+    auto scene = sprite("scene");
+    art::Graphic sky;
+    art::Paint grad;
+    grad.kind = art::Paint::Kind::Linear;
+    grad.x0 = 0; grad.y0 = 0; grad.x1 = 0; grad.y1 = 120;
+    grad.stops = {{0, art::Color::rgb(0x5AA9E6)}, {1, art::Color::rgb(0xFFF6E5)}};
+    sky.shapes.push_back(shapeOf(art::draw::rect(0, 0, 240, 120), grad));
+    scene->addChild(std::make_shared<Shape>(sky));
+
+    art::Graphic button;
+    button.shapes.push_back(shapeOf(art::draw::rect(13, 13, 100, 40, 14), solid(0x2E2A35, 0.2)));
+    button.shapes.push_back(shapeOf(art::draw::rect(10, 10, 100, 40, 14), solid(0xFF6F61), solid(0x2E2A35), 2));
+    art::StaticText label;
+    label.text = "저장";
+    label.style = style("NanumSquareRound", 20, 0xFFFFFF, art::Align::Center);
+    label.style.bold = true;
+    label.x = 10; label.y = 18; label.w = 100; label.h = 30;
+    button.texts.push_back(label);
+    scene->addChild(std::make_shared<Shape>(button));
+
+    art::Graphic letters;
+    art::StaticText boom;
+    boom.text = "쾅!";
+    boom.style = style("NanumBrush", 44, 0xFFC93C);
+    boom.outline = art::Color::rgb(0x2E2A35);
+    boom.outlineWidth = 3;
+    boom.x = -30; boom.y = -26;
+    letters.texts.push_back(boom);
+    auto lettering = std::make_shared<Shape>(letters);
+    lettering->setPosition(175, 40);
+    lettering->setRotation(-15);
+    scene->addChild(lettering);
+
+    auto heart = std::make_shared<Shape>(box(-15, -10, 30, 20, 0x5CC48C));
+    heart->setPosition(60, 90);
+    heart->setRotation(30);
+    heart->setScale(-1.5, 1);
+    heart->setAlpha(0.7);
+    scene->addChild(heart);
+
+    expectPicture(render::capture(*scene, {0, 0, 240, 120}), "buttons_lettering.png");
+}
+
+TEST(Pictures, KoreanBalloonWrapsByWords) {
+    auto scene = sprite("scene");
+    art::Graphic balloon;
+    balloon.shapes.push_back(shapeOf(art::draw::ellipse(110, 60, 104, 52), solid(0xFFFFFF), solid(0x2E2A35), 3));
+    scene->addChild(std::make_shared<Shape>(balloon));
+    auto say = textField("오늘은 정말 날씨가 좋네요 산책하러 갈까요?", {0, 0, 150, 90}, 18);
+    say->setAlign(art::Align::Center);
+    say->setPosition(35, 22);
+    scene->addChild(say);
+    expectPicture(render::capture(*scene, {0, 0, 220, 120}), "korean_balloon.png");
+}
+
+}  // namespace

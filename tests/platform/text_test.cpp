@@ -1,0 +1,268 @@
+// Text fields: wrapping by whole words, typing limits, focus and input-method composition.
+
+#include <pango/pango.h>
+
+#include <string>
+#include <vector>
+
+#include "display_fixture.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/TextLayout.hpp"
+
+using namespace fl;
+using namespace fltest;
+
+namespace {
+
+std::vector<std::string> lines(const TextField& f) {
+    std::vector<std::string> out;
+    PangoLayout* l = f.layout().pango();
+    const char* text = pango_layout_get_text(l);
+    for (GSList* it = pango_layout_get_lines_readonly(l); it; it = it->next) {
+        auto* line = static_cast<PangoLayoutLine*>(it->data);
+        out.emplace_back(text + line->start_index, static_cast<size_t>(line->length));
+    }
+    return out;
+}
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::shared_ptr<TextField> inputField(double width = 200, double height = 40) {
+    auto f = std::make_shared<TextField>();
+    f->setName("txt_in");
+    f->setInput(true);
+    f->setBox({0, 0, width, height});
+    return f;
+}
+
+TEST(TextWrap, KoreanWordsStayWhole) {
+    TextField f;
+    f.setBox({0, 0, 124, 200});
+    f.setWordWrap(true);
+    f.setText("안녕하세요 오늘은 정말 날씨가 좋네요 산책하러 갈까요");
+    std::vector<std::string> got = lines(f);
+    ASSERT_GT(got.size(), 2u);
+    const std::vector<std::string> words = {"안녕하세요", "오늘은", "정말", "날씨가", "좋네요", "산책하러", "갈까요"};
+    std::string joined;
+    for (const std::string& l : got) {
+        // Every line is a run of whole words.
+        std::string t = trimmed(l);
+        size_t at = 0;
+        while (at < t.size()) {
+            bool matched = false;
+            for (const std::string& w : words) {
+                if (t.compare(at, w.size(), w) == 0 && (at + w.size() == t.size() || t[at + w.size()] == ' ')) {
+                    at += w.size() + 1;
+                    matched = true;
+                    break;
+                }
+            }
+            ASSERT_TRUE(matched) << "a word is broken in line \"" << l << "\"";
+        }
+        joined += l;
+    }
+    EXPECT_EQ(joined, f.text());
+    EXPECT_LE(f.textWidth(), 120 + 0.5);
+}
+
+TEST(TextWrap, OnlyAWordLongerThanALineBreaks) {
+    TextField f;
+    f.setBox({0, 0, 124, 200});
+    f.setWordWrap(true);
+    const std::string longWord = "가나다라마바사아자차카타파하가나다라";
+    f.setText(longWord + " 짧은말 둘째");
+    std::vector<std::string> got = lines(f);
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_LE(f.textWidth(), 120 + 0.5);
+    EXPECT_EQ(trimmed(got.back()), "짧은말 둘째");
+    std::string joined;
+    for (const std::string& l : got) joined += l;
+    EXPECT_EQ(joined, f.text());
+
+    // Without wrapping the text stays on one line.
+    f.setWordWrap(false);
+    EXPECT_EQ(f.numLines(), 1);
+}
+
+TEST(TextEditing, TypingHonoursMaxCharsLinesAndSelection) {
+    auto f = inputField();
+    f->setMaxChars(5);
+    int changes = 0;
+    f->on(EventType::Change, [&](Event&) { ++changes; });
+    f->typeText("가나다라마바사");
+    EXPECT_EQ(f->text(), "가나다라마");
+    EXPECT_EQ(f->caretIndex(), 5);
+    f->typeText("x");  // full
+    EXPECT_EQ(f->text(), "가나다라마");
+    EXPECT_EQ(changes, 1);
+
+    f->editKey(Key::Left);
+    f->editKey(Key::Left);
+    f->editKey(Key::Backspace);
+    EXPECT_EQ(f->text(), "가나라마");
+    f->typeText("ab");  // room for one
+    EXPECT_EQ(f->text(), "가나a라마");
+    f->setSelection(1, 3);
+    f->typeText("XYZ");  // replaces two: room for two
+    EXPECT_EQ(f->text(), "가XY라마");
+    f->editKey(Key::Home);
+    f->editKey(Key::Delete);
+    EXPECT_EQ(f->text(), "XY라마");
+    f->editKey(Key::End);
+    EXPECT_EQ(f->caretIndex(), 4);
+    EXPECT_EQ(changes, 5);
+
+    // The code's text is not limited and sends no change.
+    f->setText("일이삼사오육칠");
+    EXPECT_EQ(f->length(), 7);
+    EXPECT_EQ(f->caretIndex(), 7);
+    EXPECT_EQ(changes, 5);
+
+    // A single-line field drops line breaks and control characters; bad UTF-8 is replaced.
+    auto g = inputField();
+    g->typeText("a\nb\tc\x01");
+    EXPECT_EQ(g->text(), "ab c");
+    EXPECT_FALSE(g->editKey(Key::Enter));
+    g->setMultiline(true);
+    g->typeText("\r\nd");
+    EXPECT_EQ(g->text(), "ab c\nd");
+    g->setText("ok\xFF\xC0");
+    EXPECT_EQ(g->text(), "ok\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+// Texts from files or the server may be malformed: they are drawn, never a failure.
+TEST(TextEditing, MalformedTextsAreDrawnSafely) {
+    art::Graphic g;
+    art::StaticText t;
+    t.text = std::string("ok\xFF\xFE", 4) + std::string(1, '\0') + "끝";
+    t.style.size = -5;
+    t.w = -10;
+    g.texts.push_back(t);
+    auto holder = std::make_shared<DisplayObject>();
+    holder->addChild(std::make_shared<Shape>(g));
+    auto f = std::make_shared<TextField>();
+    f->setBox({0, 30, -40, 20});
+    f->setText(std::string("a\0b", 3));
+    holder->addChild(f);
+    Bitmap b = render::capture(*holder, {0, 0, 120, 60});
+    int ink = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            if ((b.pixel(x, y) & 0xFF) < 0x80) ++ink;
+    EXPECT_GT(ink, 10);
+}
+
+class Focus : public StrictArt {
+protected:
+    void SetUp() override {
+        StrictArt::SetUp();
+        field = inputField();
+        field->setPosition(100, 100);
+        field->setText("abc");
+        stage.root().addChild(field);
+        label = std::make_shared<TextField>();
+        label->setBox({0, 0, 200, 40});
+        label->setPosition(100, 300);
+        label->setText("label");
+        stage.root().addChild(label);
+    }
+    void tapAt(double x, double y) {
+        stage.pointerDown(x, y);
+        stage.pointerUp(x, y);
+    }
+    Stage stage;
+    std::shared_ptr<TextField> field, label;
+};
+
+TEST_F(Focus, ATapFocusesAnInputFieldAndTypingGoesThere) {
+    field->setSelection(1, 1);
+    tapAt(150, 120);
+    EXPECT_EQ(stage.focus(), field);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(stage.wantsTextInput());
+    EXPECT_EQ(field->caretIndex(), 1);  // the first tap keeps the caret where it was
+    stage.textInput("Z");
+    EXPECT_EQ(field->text(), "aZbc");
+
+    tapAt(101, 120);  // a tap on the focused field moves the caret
+    EXPECT_EQ(field->caretIndex(), 0);
+    Rect r = stage.focusRect();
+    EXPECT_DOUBLE_EQ(r.x, 100);
+    EXPECT_DOUBLE_EQ(r.w, 200);
+
+    // Giving the focus back to the root stops typing into the field.
+    stage.focusRoot();
+    stage.textInput("Q");
+    EXPECT_EQ(field->text(), "aZbc");
+    EXPECT_FALSE(stage.wantsTextInput());
+
+    // Display fields and unselectable fields take no focus; typing into a focused display
+    // field does nothing.
+    tapAt(150, 320);
+    EXPECT_EQ(stage.focus(), nullptr);
+    field->setSelectable(false);
+    tapAt(150, 120);
+    EXPECT_EQ(stage.focus(), nullptr);
+    stage.setFocus(label);
+    stage.textInput("Q");
+    EXPECT_EQ(label->text(), "label");
+    EXPECT_FALSE(stage.wantsTextInput());
+}
+
+TEST_F(Focus, FocusFollowsTheFieldOffTheStageAndNotOnReleaseOutside) {
+    stage.pointerDown(150, 120);
+    stage.pointerUp(400, 700);  // lifted away from the field
+    EXPECT_EQ(stage.focus(), nullptr);
+
+    // A click handler may set the caret after the focus came.
+    field->on(EventType::Click, [&](Event&) {
+        field->setText("");
+        field->setSelection(0, 0);
+    });
+    tapAt(150, 120);
+    EXPECT_EQ(stage.focus(), field);
+    EXPECT_EQ(field->text(), "");
+
+    field->removeFromParent();
+    EXPECT_EQ(stage.focus(), nullptr);
+    stage.textInput("lost");
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(Focus, CompositionIsShownUntilCommitted) {
+    stage.setFocus(field);
+    field->setSelection(3, 3);
+    int changes = 0;
+    field->on(EventType::Change, [&](Event&) { ++changes; });
+    Bitmap before = render::drawStage(stage);
+
+    stage.textEditing("ㅎ", 1);
+    stage.textEditing("하", 1);
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_EQ(field->composition(), "하");
+    EXPECT_EQ(field->shownText(), "abc하");
+    EXPECT_EQ(changes, 0);
+    Bitmap composing = render::drawStage(stage);
+    int differ = 0;
+    for (int y = 100; y < 140; ++y)
+        for (int x = 100; x < 300; ++x)
+            if (before.pixel(x, y) != composing.pixel(x, y)) ++differ;
+    EXPECT_GT(differ, 30);
+
+    stage.textInput("한");
+    EXPECT_EQ(field->text(), "abc한");
+    EXPECT_EQ(field->composition(), "");
+    EXPECT_EQ(field->caretIndex(), 4);
+    EXPECT_EQ(changes, 1);
+
+    // Losing the focus drops an unfinished composition.
+    stage.textEditing("ㄱ", 1);
+    stage.focusRoot();
+    EXPECT_EQ(field->composition(), "");
+    EXPECT_EQ(field->text(), "abc한");
+}
+
+}  // namespace
