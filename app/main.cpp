@@ -1,59 +1,73 @@
-// The desktop app: for now, the platform's start screen in the desktop window.
+// The desktop app: the shell window, the phone's services with the default settings, and the
+// root object on the stage, run by the main loop until the window closes.
+
 #include <cstdio>
-#include <memory>
+#include <exception>
+#include <string>
 
-#include "platform/art/Draw.hpp"
+#include "app/AppRoot.hpp"
+#include "platform/ads/Ads.hpp"
+#include "platform/art/Library.hpp"
 #include "platform/desktop/DesktopShell.hpp"
-#include "platform/display/Clip.hpp"
-#include "platform/display/Shape.hpp"
-#include "platform/display/TextField.hpp"
-
-namespace {
-
-std::shared_ptr<fl::TextField> line(const std::string& text, const std::string& font, double size, bool bold,
-                                    unsigned colour, double y, double h) {
-    auto f = std::make_shared<fl::TextField>();
-    fl::art::TextStyle style;
-    style.font = font;
-    style.size = size;
-    style.bold = bold;
-    style.color = fl::art::Color::rgb(colour);
-    style.align = fl::art::Align::Center;
-    f->setStyle(style);
-    f->setBox({0, 0, fl::Stage::kWidth, h});
-    f->setY(y);
-    f->setText(text);
-    f->setMouseEnabled(false);
-    return f;
-}
-
-std::shared_ptr<fl::DisplayObject> startScreen() {
-    auto screen = std::make_shared<fl::DisplayObject>();
-    screen->setName("start");
-    fl::art::Graphic badge;
-    const fl::art::Color ink = fl::art::Color::rgb(0x2E2A35);
-    badge.shapes.push_back(fl::art::draw::outlined(fl::art::draw::rect(140, 250, 200, 200, 40), fl::art::Color::rgb(0xFF6F61), ink, 3));
-    badge.shapes.push_back(fl::art::draw::outlined(fl::art::draw::ellipse(240, 350, 54, 54), fl::art::Color::rgb(0xFFC93C), ink, 3));
-    screen->addChild(std::make_shared<fl::Shape>(std::move(badge)));
-    screen->addChild(line("프라멜로", "NanumSquareRound", 56, true, 0x2E2A35, 480, 80));
-    screen->addChild(line("불러오는 중…", "NanumGothic", 20, false, 0x2E2A35, 570, 32));
-    return screen;
-}
-
-}  // namespace
+#include "platform/device/Device.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/http/Client.hpp"
+#include "platform/loop/Clock.hpp"
+#include "platform/loop/MainLoop.hpp"
+#include "platform/photos/PhotoLibrary.hpp"
+#include "platform/settings/Settings.hpp"
+#include "platform/sound/Sounds.hpp"
+#include "platform/store/ProtectedStorage.hpp"
+#include "platform/store/Record.hpp"
 
 int main() {
+    const fl::Settings settings = fl::Settings::defaults();
+
+    auto& art = fl::art::Library::instance();
+    art.setStrict(false);
+    try {
+        art.loadDirectory(std::string(FRAMELO_ASSET_DIR) + "/art");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "framelo: the art cannot be loaded: %s\n", e.what());
+        return 1;
+    }
+
     fl::Stage stage;
     stage.setBackground(fl::art::Color::rgb(0xFFF6E5));
     fl::MainLoop loop(stage);
     fl::DesktopShell shell(stage, loop);
     stage.setBackDefault([&shell] { shell.quit(); });
-    stage.root().addChild(startScreen());
     std::string error;
     if (!shell.open(&error)) {
-        std::fprintf(stderr, "framelo: cannot open the window: %s\n", error.c_str());
+        std::fprintf(stderr, "framelo: no window: %s\n", error.c_str());
         return 1;
     }
+
+    fl::http::Client http(settings);
+    fl::store::Record record(settings.dataDir, framelo::LocalRecord::recordName);
+    fl::store::ProtectedStorage keys(settings.dataDir, "account.key");
+    fl::sound::MixerSounds sound(settings.soundDir);
+    fl::ads::AdNetwork ads(settings, nullptr);
+    fl::photos::PhotoLibrary photos(settings, nullptr);
+    fl::device::Device device(fl::device::spawnLauncher());
+    fl::SystemClock clock;
+
+    loop.addPump([&] {
+        http.poll();
+        ads.poll();
+        photos.poll();
+        device.poll();
+        if (device.exitRequested()) shell.quit();
+    });
+
+    auto root = fl::create<framelo::AppRoot>(
+        framelo::AppServices{settings, stage, http, record, keys, sound, ads, photos, device, clock});
+    stage.root().addChild(root);
+
     shell.run();
+
+    // The record's setters only change it in memory; what they set reaches the disk here.
+    record.flush();
+    root->removeFromParent();
     return 0;
 }

@@ -459,8 +459,11 @@ int frameRef(Ctx& c, const json& v, const Labels& labels) {
 Transform transform(Ctx& c, const json& j, Transform t) {
     t.x = number(c, j, "x", t.x);
     t.y = number(c, j, "y", t.y);
-    t.scaleX = t.scaleY = number(c, j, "scale", t.scaleX);
-    if (get(j, "scale") && (get(j, "scaleX") || get(j, "scaleY"))) c.fail("\"scale\" together with \"scaleX\" or \"scaleY\"");
+    // An inherited transform keeps both of its scales unless "scale" sets them together.
+    if (get(j, "scale")) {
+        if (get(j, "scaleX") || get(j, "scaleY")) c.fail("\"scale\" together with \"scaleX\" or \"scaleY\"");
+        t.scaleX = t.scaleY = number(c, j, "scale", t.scaleX);
+    }
     t.scaleX = number(c, j, "scaleX", t.scaleX);
     t.scaleY = number(c, j, "scaleY", t.scaleY);
     t.rotation = number(c, j, "rotation", t.rotation);

@@ -98,6 +98,16 @@ TEST(ArtFormat, TweenKeysInheritThePlacementsTransform) {
     EXPECT_EQ(tw[2].frame, 7);
 }
 
+TEST(ArtFormat, TweenKeysKeepAnUnevenScaleTheyDoNotSet) {
+    Symbol s = one(R"({"name": "Bar", "frames": 5, "placements": [
+        {"symbol": "Fill", "scaleX": 0.04, "scaleY": 1, "tween": [{"frame": 1}, {"frame": 5, "scaleX": 1}]}]})");
+    const auto& tw = s.placements.at(0).tween;
+    ASSERT_EQ(tw.size(), 2u);
+    EXPECT_DOUBLE_EQ(tw[0].transform.scaleX, 0.04);
+    EXPECT_DOUBLE_EQ(tw[0].transform.scaleY, 1);
+    EXPECT_DOUBLE_EQ(tw[1].transform.scaleY, 1);
+}
+
 struct ShapeCase {
     const char* item;
     std::vector<Op> ops;

@@ -1,0 +1,9 @@
+#include "screens/menuclip5.hpp"
+
+namespace framelo {
+
+menuclip5::menuclip5(AppRoot& root) : ScreenClip(root, "menuclip5") {}
+
+void menuclip5::rankingInitSet() {}
+
+}  // namespace framelo

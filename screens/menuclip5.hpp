@@ -1,0 +1,16 @@
+#pragma once
+// The ranking of writers (screen 5).
+
+#include "app/ScreenBase.hpp"
+
+namespace framelo {
+
+class menuclip5 : public ScreenClip {
+public:
+    explicit menuclip5(AppRoot& root);
+
+    // Runs at every visit, with the screen already on the screen layer.
+    void rankingInitSet();
+};
+
+}  // namespace framelo
