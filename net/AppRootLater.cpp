@@ -1,0 +1,12 @@
+// Requests of pay, fame and coupons that the popups call; they do nothing until the server
+// client's work lands.
+
+#include "app/AppRoot.hpp"
+
+namespace framelo {
+
+void AppRoot::gameExpProc(int) {}
+void AppRoot::payPlusProc(int) {}
+void AppRoot::nvQuilloryCouponCheck(int, const std::string&, const std::string&) {}
+
+}  // namespace framelo
