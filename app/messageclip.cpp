@@ -89,43 +89,45 @@ void messageclip::on(const char* name, void (messageclip::*handler)(), bool onRe
 void messageclip::wire(int frame) {
     using M = messageclip;
     switch (frame) {
-    case 2: on("btn_yes1", &M::btnYes1, true), on("btn_no1", &M::btnNo1, true); break;
-    case 3: on("btn_yes1_1", &M::btnYes1_1, true), on("btn_no1_1", &M::btnNo1_1, true); break;
-    case 4: on("btn_yes1_2", &M::btnYes1_2, true), on("btn_no1_2", &M::btnNo1_2, true); break;
-    case 5: on("btn_yes2", &M::btnYes2), on("btn_no2", &M::btnNo2); break;
+    case 2: on("btn_yes1", &M::btnYes1, true); on("btn_no1", &M::btnNo1, true); break;
+    case 3: on("btn_yes1_1", &M::btnYes1_1, true); on("btn_no1_1", &M::btnNo1_1, true); break;
+    case 4: on("btn_yes1_2", &M::btnYes1_2, true); on("btn_no1_2", &M::btnNo1_2, true); break;
+    case 5: on("btn_yes2", &M::btnYes2); on("btn_no2", &M::btnNo2); break;
     case 7: on("btn_yes3", &M::btnYes3); break;
-    case 8: on("btn_yes4", &M::btnYes4), on("btn_no4", &M::btnNo4), on("mc_nameview4", &M::mcNameview4); break;
+    case 8: on("btn_yes4", &M::btnYes4); on("btn_no4", &M::btnNo4); on("mc_nameview4", &M::mcNameview4); break;
     case 10: on("btn_yes5", &M::btnYes5); break;
-    case 11: on("btn_yes6", &M::btnYes6), on("btn_no6", &M::btnNo6); break;
-    case 13: on("btn_yes7", &M::btnYes7), on("btn_no7", &M::btnNo7); break;
+    case 11: on("btn_yes6", &M::btnYes6); on("btn_no6", &M::btnNo6); break;
+    case 13: on("btn_yes7", &M::btnYes7); on("btn_no7", &M::btnNo7); break;
     case 15: on("btn_yes8", &M::btnYes8); break;
-    case 16: on("btn_yes9", &M::btnYes9), on("btn_no9", &M::btnNo9), on("mc_nameview9", &M::mcNameview9); break;
+    case 16: on("btn_yes9", &M::btnYes9); on("btn_no9", &M::btnNo9); on("mc_nameview9", &M::mcNameview9); break;
     case 18: on("btn_yes10", &M::btnYes10); break;
     case 19: on("btn_yes11", &M::btnYes11); break;
-    case 20: on("btn_yes12", &M::btnYes12), on("btn_no12", &M::btnNo12); break;
+    case 20: on("btn_yes12", &M::btnYes12); on("btn_no12", &M::btnNo12); break;
     case 22: on("btn_yes13", &M::btnYes13); break;
-    case 23: on("btn_yes14", &M::btnYes14), on("btn_no14", &M::btnNo14); break;
+    case 23: on("btn_yes14", &M::btnYes14); on("btn_no14", &M::btnNo14); break;
     case 25: on("btn_yes15", &M::btnYes15); break;
-    case 26: on("btn_yes16", &M::btnYes16), on("btn_no16", &M::btnNo16); break;
-    case 27: on("btn_yes17", &M::btnYes17), on("btn_no17", &M::btnNo17); break;
+    case 26: on("btn_yes16", &M::btnYes16); on("btn_no16", &M::btnNo16); break;
+    case 27: on("btn_yes17", &M::btnYes17); on("btn_no17", &M::btnNo17); break;
     case 29: on("btn_yes18", &M::btnYes18); break;
-    case 30: on("btn_yes19", &M::btnYes19), on("btn_no19", &M::btnNo19); break;
+    case 30: on("btn_yes19", &M::btnYes19); on("btn_no19", &M::btnNo19); break;
     case 31:
-        on("btn_yes20", &M::btnYes20), on("btn_no20", &M::btnNo20);
-        on("btn_randomtitle20", &M::btnRandomTitle20), on("mc_adverbtn20", &M::mcAdverbtn20);
+        on("btn_yes20", &M::btnYes20);
+        on("btn_no20", &M::btnNo20);
+        on("btn_randomtitle20", &M::btnRandomTitle20);
+        on("mc_adverbtn20", &M::mcAdverbtn20);
         break;
     case 33: on("btn_yes21", &M::btnYes21); break;
     case 34: on("btn_yes22", &M::btnYes22); break;
-    case 35: on("btn_yes23", &M::btnYes23), on("btn_no23", &M::btnNo23); break;
+    case 35: on("btn_yes23", &M::btnYes23); on("btn_no23", &M::btnNo23); break;
     case 37: on("btn_yes24", &M::btnYes24); break;
     case 38: on("btn_yes25", &M::btnYes25); break;
     case 39: on("btn_yes26", &M::btnYes26); break;
     case 40: on("btn_yes27", &M::btnYes27); break;
     case 41: on("btn_yes28", &M::btnYes28); break;
-    case 42: on("btn_yes29", &M::btnYes29), on("btn_no29", &M::btnNo29); break;
+    case 42: on("btn_yes29", &M::btnYes29); on("btn_no29", &M::btnNo29); break;
     case 43: on("btn_yes30", &M::btnYes30); break;
-    case 44: on("btn_yes31", &M::btnYes31), on("btn_link31", &M::btnLink31); break;
-    case 45: on("btn_yes32", &M::btnYes32), on("btn_no32", &M::btnNo32); break;
+    case 44: on("btn_yes31", &M::btnYes31); on("btn_link31", &M::btnLink31); break;
+    case 45: on("btn_yes32", &M::btnYes32); on("btn_no32", &M::btnNo32); break;
     case kFailFrame: on("btn_yes33", &M::btnYes33); break;
     default: break;
     }
@@ -140,10 +142,10 @@ void messageclip::work(int frame) {
     case 11: frameloMakingCheck6(); break;
     case 17: frameloOutput9_1(); break;
     case 19: writerEffectSet11(); break;
-    case 20: itemViewSet("txt_name12", true); break;
-    case 22: itemViewSet("txt_name13", false); break;
-    case 23: itemViewSet("txt_name14", true); break;
-    case 25: itemViewSet("txt_name15", false); break;
+    case 20: itemViewSet("txt_name12", "txt_price12"); break;
+    case 22: itemViewSet("txt_name13", nullptr); break;
+    case 23: itemViewSet("txt_name14", "txt_price14"); break;
+    case 25: itemViewSet("txt_name15", nullptr); break;
     case 28: frameloOutput17_1(); break;
     case 31: ranTitleSet20(); break;
     case 38: expPlusProc25(); break;
@@ -168,7 +170,7 @@ void messageclip::frameloOutput4_1() { root.menuMC2->frameloMakeImageOutput(); }
 // Only page 1's stacking list tells whether something is being made.
 void messageclip::frameloMakingCheck6() {
     if (ShellUtil::arrayToStringProc(root.tempFramelo[1].DepthInfo).empty()) return;
-    setText("txt_text6", 
+    setText("txt_text6",
         "※ 현재 만들고 있는 프라멜로이 있습니다. 해당 프라멜로을 저장하거나 저장하지 않을 경우 현재 만들고 있는 "
         "프라멜로 정보는 사라집니다!");
 }
@@ -193,13 +195,9 @@ void messageclip::writerEffectSet11() {
 }
 
 // The question shows the set and its price, the done state only the set.
-void messageclip::itemViewSet(const char* nameField, bool price) {
+void messageclip::itemViewSet(const char* nameField, const char* priceField) {
     setText(nameField, root.shopBuyItemName);
-    if (price) {
-        std::string priceField = nameField;
-        priceField.replace(0, 8, "txt_price");
-        setText(priceField, std::to_string(root.shopBuyItemPrice));
-    }
+    if (priceField) setText(priceField, std::to_string(root.shopBuyItemPrice));
 }
 
 void messageclip::frameloOutput17_1() { root.menuMC7->frameloGalleryImageOutput(); }

@@ -150,7 +150,7 @@ private:
     void frameloMakingCheck6();
     void frameloOutput9_1();
     void writerEffectSet11();
-    void itemViewSet(const char* field, bool price);
+    void itemViewSet(const char* nameField, const char* priceField);
     void frameloOutput17_1();
     void ranTitleSet20();
     void expPlusProc25();
