@@ -6,10 +6,11 @@
 #include <string>
 
 #include "app/AppRoot.hpp"
+#include "app/ArtSetup.hpp"
 #include "platform/ads/Ads.hpp"
-#include "platform/art/Library.hpp"
 #include "platform/desktop/DesktopShell.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/device/StageOverlay.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/http/Client.hpp"
 #include "platform/loop/Clock.hpp"
@@ -23,10 +24,8 @@
 int main() {
     const fl::Settings settings = fl::Settings::defaults();
 
-    auto& art = fl::art::Library::instance();
-    art.setStrict(false);
     try {
-        art.loadDirectory(std::string(FRAMELO_ASSET_DIR) + "/art");
+        framelo::loadAppArt(framelo::appArtDir(), /*strict=*/false);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "framelo: the art cannot be loaded: %s\n", e.what());
         return 1;
@@ -47,8 +46,11 @@ int main() {
     fl::store::Record record(settings.dataDir, framelo::LocalRecord::recordName);
     fl::store::ProtectedStorage keys(settings.dataDir, "account.key");
     fl::sound::MixerSounds sound(settings.soundDir);
-    fl::ads::AdNetwork ads(settings, nullptr);
-    fl::photos::PhotoLibrary photos(settings, nullptr);
+    // Adverts and the photo-permission dialog are drawn on a layer kept above the app.
+    fl::overlay::StageOverlay overlay(stage);
+    fl::ads::AdNetwork ads(settings, &overlay);
+    ads.setFrameClock([&stage] { return stage.frameNumber(); });
+    fl::photos::PhotoLibrary photos(settings, &overlay);
     fl::device::Device device(fl::device::spawnLauncher());
     fl::SystemClock clock;
 
@@ -57,6 +59,7 @@ int main() {
         ads.poll();
         photos.poll();
         device.poll();
+        overlay.poll();
         if (device.exitRequested()) shell.quit();
     });
 

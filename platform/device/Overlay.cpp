@@ -2,39 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/art/Draw.hpp"
+
 namespace fl::overlay {
-namespace {
-
-art::Shape roundedBox(const Area& a, double r, art::Color fill) {
-    using Op = art::PathCmd::Op;
-    art::Shape s;
-    s.fill = art::Paint::solid(fill);
-    r = std::min({r, a.w / 2, a.h / 2});
-    const double k = 0.5523 * r;  // a quarter circle as one curve
-    const double x0 = a.x, y0 = a.y, x1 = a.x + a.w, y1 = a.y + a.h;
-    auto cmd = [&](Op op, std::initializer_list<double> v) {
-        art::PathCmd c;
-        c.op = op;
-        std::copy(v.begin(), v.end(), c.v);
-        s.path.push_back(c);
-    };
-    cmd(Op::Move, {x0 + r, y0});
-    cmd(Op::Line, {x1 - r, y0});
-    if (r > 0) cmd(Op::Curve, {x1 - r + k, y0, x1, y0 + r - k, x1, y0 + r});
-    cmd(Op::Line, {x1, y1 - r});
-    if (r > 0) cmd(Op::Curve, {x1, y1 - r + k, x1 - r + k, y1, x1 - r, y1});
-    cmd(Op::Line, {x0 + r, y1});
-    if (r > 0) cmd(Op::Curve, {x0 + r - k, y1, x0, y1 - r + k, x0, y1 - r});
-    cmd(Op::Line, {x0, y0 + r});
-    if (r > 0) cmd(Op::Curve, {x0, y0 + r - k, x0 + r - k, y0, x0 + r, y0});
-    cmd(Op::Close, {});
-    return s;
-}
-
-}  // namespace
 
 Panel& Panel::box(Area a, art::Color fill, double radius) {
-    graphic.shapes.push_back(roundedBox(a, radius, fill));
+    graphic.shapes.push_back(art::draw::filled(art::draw::rect(a.x, a.y, a.w, a.h, radius), fill));
     return *this;
 }
 

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "app/ArtSetup.hpp"
+
 namespace framelo::test {
 
 using nlohmann::json;
@@ -38,20 +40,7 @@ fl::http::Reply StartupServer::answer(const std::string& path, const fl::http::F
 }
 
 namespace {
-void loadArt() {
-    static const bool loaded = [] {
-        auto& lib = fl::art::Library::instance();
-        lib.setStrict(true);
-        lib.loadDirectory(std::string(FRAMELO_ASSET_DIR) + "/art");
-        if (!lib.find("ImageSaveStageClip")) {
-            fl::art::Symbol placeholder;
-            placeholder.name = "ImageSaveStageClip";
-            lib.add(placeholder);
-        }
-        return true;
-    }();
-    (void)loaded;
-}
+void loadArt() { loadAppArt(appArtDir(), /*strict=*/true); }
 }  // namespace
 
 ShellTest::ShellTest() {
