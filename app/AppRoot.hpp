@@ -8,6 +8,7 @@
 // in ScreenSwitch.cpp, overlays and small services in Overlays.cpp, sounds in Sounds.cpp, the
 // server client in net/ (its base ServerClient).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -127,6 +128,23 @@ public:
     void permissionProc();
     void _onAddedToStage();
     void _onKeyDown(fl::KeyEvent& event);
+
+    // ---- back key and connection error (AppRootKeys.cpp) ----
+    void connectionErrorProc();
+    // ---- work that could not finish (AppRootPopups.cpp) ----
+    // Runs the clean-up handed in by the failed work at once, then moves a waiting popup to
+    // its failure notice "workfailed", whose OK or back key closes it.
+    void messageFailProc(std::function<void()> cleanup);
+
+    // ---- called by the popups and the main menu; empty until their subsystems land
+    // (app/, net/ and page/ AppRootLater.cpp) ----
+    virtual void initPlusExpProc(int n);
+    virtual void bannerShow();
+    virtual void rewardedVideo_show();
+    virtual void loadInterstitial();
+    virtual void gameExpProc(int n);
+    virtual void payPlusProc(int n);
+    virtual void frameloGalleryRegisterDataCheck(int typ, int no, int maxPage);
 
     // ---- sounds (Sounds.cpp) ----
     void gameEffectSound(int n);

@@ -85,6 +85,4 @@ void ServerClient::requestIoErrorHandler(Key key) { requestRemoveLister(key); }
 
 bool ServerClient::startupDone() { return app().currentFrameLabel() == "main"; }
 
-void ServerClient::connectionErrorProc() { app().messageMCOpen("connectionerror"); }
-
 }  // namespace framelo

@@ -46,8 +46,6 @@ public:
     void requestSend(Request request, Completion complete, Resend resend = {});
     // Requests whose exchange has not ended.
     std::size_t requestsInFlight() const { return inFlight_.size(); }
-    // Opens the popup "connectionerror", whose only button ends the app.
-    void connectionErrorProc();
     // Whether start-up has gone past the account to the main stage.
     bool startupDone();
 
@@ -98,7 +96,8 @@ public:
     void nvQuilloryMyFrameloSlotDeleteCompleteHandler(const Request& request, const nlohmann::json& reply);
     void nvQuilloryRankDataLoad(int type);
     void nvQuilloryRankDataLoadCompleteHandler(const Request& request, const nlohmann::json& reply);
-    void nvQuilloryCouponCheck(int uid, const std::string& code, const std::string& use);
+    // Virtual so that tests can watch the coupon popup call it.
+    virtual void nvQuilloryCouponCheck(int uid, const std::string& code, const std::string& use);
     void nvQuilloryCouponCheckCompleteHandler(const Request& request, const nlohmann::json& reply);
 
 protected:

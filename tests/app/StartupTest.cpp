@@ -31,6 +31,7 @@ TEST_F(StartupTest, StoredKeyIsCheckedThenTheAccountLoadsAndTheLoadingClipLeadsT
     server.like = 3;
 
     start();
+    root->tutorialInfoArray[0] = "1";  // tutorial 1 seen: the chain runs from mainInitSet
     // The first two stages ran at once; the key check left with the stored key.
     EXPECT_EQ(root->currentFrame(), 2);
     ASSERT_EQ(sent().size(), 1u);
