@@ -20,6 +20,7 @@
 #include "app/SharedState.hpp"
 #include "app/TextUtil.hpp"
 #include "net/ServerClient.hpp"
+#include "page/FrameloWork.hpp"
 #include "page/PageModel.hpp"
 #include "platform/display/Clip.hpp"
 #include "platform/display/Events.hpp"
@@ -144,10 +145,49 @@ public:
     virtual void loadInterstitial();
     virtual void gameExpProc(int n);
     virtual void payPlusProc(int n);
+    virtual void payMinusProc(int n);
     virtual void frameloGalleryRegisterDataCheck(int typ, int no, int maxPage);
 
     // ---- sounds (Sounds.cpp) ----
     void gameEffectSound(int n);
+
+    // ---- Framelo work: saving to a slot, loading and deleting a slot, gallery registration
+    // and the owned sets (page/FrameloSave.cpp, page/FrameloSlot.cpp, page/FrameloRegister.cpp,
+    // net/Saving.cpp, net/Gallery.cpp, net/SlotRankCoupon.cpp). Each work ends on its result
+    // state once every request of its current sending is acknowledged, or on "workfailed" with
+    // its fields cleared when a request is refused or gets no reply it can read.
+    // Copies editing pages 1..pages into the slot, records its page count and sends each page
+    // and then the slot list; slot 1-5, pages 1-10 (anything else stores and sends nothing).
+    void frameloDataSave(int slot, int pages);
+    void frameloDataSaveDoneCheckProc();
+    void frameloDataSaveFailProc();
+    // Editing page `page` becomes stored page `page` of the slot, with its object counts.
+    void myFrameloInfoTempDataMoveProc(int slot, int page);
+    // Empties the slot (1-5), sets its page count to "0" and asks the server to delete it.
+    void myFrameloDataDeleteProc(int slot);
+    void frameloDeleteCheckProc();
+    void frameloDeleteFailProc();
+    // The registration: type 1 the editing pages, 2 a stored slot.
+    void frameloMakeFrameloGalleryDataRegister(int pages);
+    void frameloGalleryDataRegister(int slot, int pages);
+    void frameloMakeFrameloGalleryDataPageRegister(int gn, int pages);
+    void frameloGalleryDataPageRegister(int gn, int slot, int pages);
+    void frameloGalleryRegisterDoneCheckProc();
+    void frameloGalleryRegisterFailProc();
+    // Ends the registration's hand-off: the source's register button unlit, the fields 0.
+    void frameloRegisterHandOffEnd();
+    // The deletion of an own gallery entry that failed: the gallery takes taps again.
+    void frameloGalleryDeleteFailProc();
+    // Marks set n (from 1) owned at once and sends the flags.
+    void fullSetItemPlusProc(int n);
+    void charSetItemPlusProc(int n);
+
+    // The sendings that the replies are counted against.
+    WorkSending saveSending;
+    WorkSending slotDeleteSending;
+    WorkSending registerSending;  // the registration request, then its page batch
+    WorkSending galleryDeleteSending;
+    int registerSourceNum = 0;    // 1 editing pages, 2 a slot: the registration running
 
     // The layers and clips the art places on the root.
     std::shared_ptr<fl::Clip> mc_menuloadclip() const { return clip("mc_menuloadclip"); }

@@ -336,11 +336,7 @@ void messageclip::registerNoProc() {
 }
 
 void messageclip::registerEndProc() {
-    if (root.frameloRegisterTypNum == 1) unlight(root.menuMC2->clip("mc_makemainmenu11"));
-    if (root.frameloRegisterTypNum == 2) unlight(root.menuMC3->clip("mc_myframelomenu5"));
-    root.frameloRegisterTypNum = 0;
-    root.frameloRegisterNo = 0;
-    root.frameloRegisterMaxPageNum = 0;
+    root.frameloRegisterHandOffEnd();
     close();
 }
 

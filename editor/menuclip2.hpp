@@ -19,6 +19,8 @@ public:
     void frameloMakeImageOutput();  // commits the typed speech texts and exports the pages as a picture
     void frameloMakeFrameloGalleryRegisterProc();  // registers the pages being edited in the gallery
     void removeEventListenerAll();  // drops the handlers of the 26 stage objects
+
+    int frameloPageNum = 1;  // the editor's page count, 1 to 10
 };
 
 }  // namespace framelo

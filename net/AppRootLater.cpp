@@ -7,5 +7,6 @@ namespace framelo {
 
 void AppRoot::gameExpProc(int) {}
 void AppRoot::payPlusProc(int) {}
+void AppRoot::payMinusProc(int) {}
 
 }  // namespace framelo

@@ -1,23 +1,116 @@
-// Saving: one request per page, and the slot list with the owned-set flags.
+// Saving: one request per page, and the slot list with the owned-set flags. The slot-and-item
+// save serves a save, a slot delete and the shop's purchases: each reply goes to what its own
+// request was sent for.
 
+#include "app/AppRoot.hpp"
+#include "app/messageclip.hpp"
+#include "net/Reply.hpp"
 #include "net/ServerClient.hpp"
+#include "net/WorkRequests.hpp"
+#include "screens/menuclip4.hpp"
 
 namespace framelo {
 
 using nlohmann::json;
 
+namespace {
+
+constexpr std::size_t kSetFlags = 20;
+
+bool slotListSaved(const json& reply) { return reply::result(reply) == "ok" && reply::message(reply) == "success"; }
+
+// Marks set n owned and sends the flags in the variable of their kind. A purchase waits on
+// its popup for the reply; any other set (a coupon's) shows nothing when it is saved.
+void setPlus(AppRoot& r, std::vector<std::string>& flags, int n, bool fullSets) {
+    const char* buying = fullSets ? "fullsetitembuying" : "charsetitembuying";
+    const bool purchase = r.isMessageNum == 1 && r.messageMC->currentFrameLabel() == buying;
+    if (n < 1 || static_cast<std::size_t>(n) > kSetFlags) {
+        if (purchase) r.messageFailProc({});
+        return;
+    }
+    flags.resize(kSetFlags, "0");
+    flags[static_cast<std::size_t>(n - 1)] = "1";
+    const std::string joined = ShellUtil::arrayToStringProc(flags);
+    const int kind = !purchase ? slotListPlain : fullSets ? slotListFullSetBuy : slotListCharSetBuy;
+    r.nvQuillorySlotAndItemSave(r.myUid, "", fullSets ? joined : "", fullSets ? "" : joined, kind);
+}
+
+// The answer to a slot list sent by a save or a slot delete; one whose work has ended, or has
+// started again, counts for nothing.
+void slotListOfWork(AppRoot& r, int sending, bool saved) {
+    if (r.saveSending.current(sending)) {
+        if (!saved) return r.frameloDataSaveFailProc();
+        if (r.saveSending.acknowledge(sending, r.dataSaveMaxPageNum)) {
+            ++r.dataSaveCheckCountNum;
+            r.frameloDataSaveDoneCheckProc();
+        }
+    } else if (r.slotDeleteSending.current(sending)) {
+        if (!saved) return r.frameloDeleteFailProc();
+        if (r.slotDeleteSending.acknowledge(sending, 1)) {
+            ++r.frameloDeleteCheckCount;
+            r.isFrameloSlotSave = 0;
+            r.frameloDeleteCheckProc();
+        }
+    }
+}
+
+void purchaseAnswered(AppRoot& r, int kind, bool saved) {
+    if (!saved) return r.messageFailProc({});
+    const int tab = kind == slotListFullSetBuy ? 2 : 3;
+    if (r.gameMenuNum == 4) r.menuMC4->itemViewSet(tab, r.shopMenuSubTypNum[static_cast<std::size_t>(tab)]);
+    r.messageMC->gotoAndStop(tab == 2 ? "fullsetitembuydone" : "charsetitembuydone");
+}
+
+void slotListAnswered(AppRoot& r, int kind, bool saved) {
+    if (kind > 0) slotListOfWork(r, kind, saved);
+    else if (kind == slotListFullSetBuy || kind == slotListCharSetBuy) purchaseAnswered(r, kind, saved);
+}
+
+}  // namespace
+
 void ServerClient::nvQuillorySlotAndItemSave(int uid, const std::string& ms, const std::string& fa,
-                                             const std::string& ca) {
-    send(makeRequest(Family::SlotAndItemSave, {std::to_string(uid), ms, fa, ca}),
-         &ServerClient::nvQuillorySlotAndItemSaveCompleteHandler);
+                                             const std::string& ca, int kind) {
+    requestSend(
+        makeRequest(Family::SlotAndItemSave, {std::to_string(uid), ms, fa, ca}, kind),
+        [this](const Request& r, const json& reply) { nvQuillorySlotAndItemSaveCompleteHandler(r, reply); }, {},
+        [this](const Request& r) { slotListAnswered(app(), r.kind, false); });
 }
 
-void ServerClient::nvQuilloryDataSave(int uid, int slot, int page, const PageStrings& strings) {
-    send(makePageRequest(Family::DataSave, uid, slot, page, strings), &ServerClient::nvQuilloryDataSaveCompleteHandler);
+void ServerClient::nvQuillorySlotAndItemSaveCompleteHandler(const Request& request, const json& reply) {
+    slotListAnswered(app(), request.kind, slotListSaved(reply));
 }
 
-// Their answers take no effect here yet.
-void ServerClient::nvQuillorySlotAndItemSaveCompleteHandler(const Request&, const json&) {}
-void ServerClient::nvQuilloryDataSaveCompleteHandler(const Request&, const json&) {}
+// A lost page starts the save again, as long as it is the save running now: a page of a save
+// that has ended, or that has started again already, is not sent.
+void ServerClient::nvQuilloryDataSave(int uid, int slot, int page, const PageStrings& strings, int sending) {
+    Request request = makePageRequest(Family::DataSave, uid, slot, page, strings);
+    request.kind = sending;
+    requestSend(
+        std::move(request), [this](const Request& r, const json& reply) { nvQuilloryDataSaveCompleteHandler(r, reply); },
+        [this](const Request& r) {
+            AppRoot& root = app();
+            if (root.saveSending.current(r.kind)) root.frameloDataSave(root.dataSaveSlotNum, root.dataSaveMaxPageNum);
+        },
+        [this](const Request& r) {
+            if (app().saveSending.current(r.kind)) app().frameloDataSaveFailProc();
+        });
+}
+
+// Each page counts once, whatever the reply's message.
+void ServerClient::nvQuilloryDataSaveCompleteHandler(const Request& request, const json& reply) {
+    AppRoot& root = app();
+    if (!root.saveSending.current(request.kind)) return;
+    if (reply::result(reply) != "ok") return root.frameloDataSaveFailProc();
+    const int page = work::sentNumber(request, "pg");
+    if (page < 1 || page > root.dataSaveMaxPageNum) return;
+    if (root.saveSending.acknowledge(request.kind, page - 1)) {
+        ++root.dataSaveCheckCountNum;
+        root.frameloDataSaveDoneCheckProc();
+    }
+}
+
+void AppRoot::fullSetItemPlusProc(int n) { setPlus(*this, fullSetItemInfoArray, n, true); }
+
+void AppRoot::charSetItemPlusProc(int n) { setPlus(*this, charSetItemInfoArray, n, false); }
 
 }  // namespace framelo

@@ -15,12 +15,13 @@ ServerClient::~ServerClient() {
     for (const auto& [key, entry] : inFlight_) client_->remove(entry.id);
 }
 
-void ServerClient::requestSend(Request request, Completion complete, Resend resend) {
+void ServerClient::requestSend(Request request, Completion complete, Resend resend, Failure failure) {
     const Key key = next_++;
     InFlight& entry = inFlight_[key];
     entry.request = std::move(request);
     entry.complete = std::move(complete);
     entry.resend = std::move(resend);
+    entry.failure = std::move(failure);
     requestConfigListener(key, entry);
 }
 
@@ -55,7 +56,10 @@ void ServerClient::requestCompleteHandler(Key key, const std::string& body) {
     requestRemoveLister(key);
 
     const auto reply = reply::parse(body);
-    if (!reply) return;
+    if (!reply) {
+        if (entry.failure) entry.failure(entry.request);
+        return;
+    }
     AppRoot& root = app();
     if (!entry.request.row().resetsCountOnlyOnOk || reply::result(*reply) == "ok") root.dataConnectCheckNum = 0;
     if (entry.complete) entry.complete(entry.request, *reply);
@@ -77,11 +81,18 @@ void ServerClient::requestHttpStatusHandler(Key key, int status) {
     if (entry.resend)
         entry.resend(entry.request);
     else
-        requestSend(std::move(entry.request), std::move(entry.complete));
+        requestSend(std::move(entry.request), std::move(entry.complete), {}, std::move(entry.failure));
 }
 
-// An answer that is not a reply (a refused or failed exchange) leaves everything as it was.
-void ServerClient::requestIoErrorHandler(Key key) { requestRemoveLister(key); }
+// An answer that is not a reply (a refused or failed exchange) changes nothing, except for
+// work that waits on it and is told so.
+void ServerClient::requestIoErrorHandler(Key key) {
+    auto it = inFlight_.find(key);
+    if (it == inFlight_.end()) return;
+    InFlight entry = std::move(it->second);
+    requestRemoveLister(key);
+    if (entry.failure) entry.failure(entry.request);
+}
 
 bool ServerClient::startupDone() { return app().currentFrameLabel() == "main"; }
 

@@ -40,10 +40,13 @@ public:
     using Completion = std::function<void(const Request&, const nlohmann::json&)>;
     // What a lost request sends instead of itself; empty: the request again, as it was.
     using Resend = std::function<void(const Request&)>;
+    // An exchange that ended without a reply to read: an HTTP status other than 0, an I/O
+    // error, or a body that is not a JSON object.
+    using Failure = std::function<void(const Request&)>;
 
     // ---- the frame ----
     // Sends a request of its own with its listener attached; nothing waits for an earlier one.
-    void requestSend(Request request, Completion complete, Resend resend = {});
+    void requestSend(Request request, Completion complete, Resend resend = {}, Failure failure = {});
     // Requests whose exchange has not ended.
     std::size_t requestsInFlight() const { return inFlight_.size(); }
     // Whether start-up has gone past the account to the main stage.
@@ -68,15 +71,20 @@ public:
     void nvQuilloryLevelExpPlusCompleteHandler(const Request& request, const nlohmann::json& reply);
 
     // ---- saving ----
-    void nvQuillorySlotAndItemSave(int uid, const std::string& ms, const std::string& fa, const std::string& ca);
+    // `kind` says what the reply serves (SlotListKind in page/FrameloWork.hpp).
+    void nvQuillorySlotAndItemSave(int uid, const std::string& ms, const std::string& fa, const std::string& ca,
+                                   int kind = 0);
     void nvQuillorySlotAndItemSaveCompleteHandler(const Request& request, const nlohmann::json& reply);
-    void nvQuilloryDataSave(int uid, int slot, int page, const PageStrings& strings);
+    // `sending`: the sending of the save that the page belongs to (page/FrameloWork.hpp).
+    void nvQuilloryDataSave(int uid, int slot, int page, const PageStrings& strings, int sending = 0);
     void nvQuilloryDataSaveCompleteHandler(const Request& request, const nlohmann::json& reply);
 
     // ---- gallery registration ----
-    void nvQuilloryFrameloGalleryRegister(int uid, const std::string& title, int kind);
+    // ad: 1 plain, 2 promoted; `sending`: the registration's.
+    void nvQuilloryFrameloGalleryRegister(int uid, const std::string& title, int ad, int sending = 0);
     void nvQuilloryFrameloGalleryRegisterCompleteHandler(const Request& request, const nlohmann::json& reply);
-    void nvQuilloryFrameloGalleryPageRegister(int uid, int galleryNumber, int page, const PageStrings& strings);
+    void nvQuilloryFrameloGalleryPageRegister(int uid, int galleryNumber, int page, const PageStrings& strings,
+                                              int sending = 0);
     void nvQuilloryFrameloGalleryPageRegisterCompleteHandler(const Request& request, const nlohmann::json& reply);
 
     // ---- gallery lists, entries, likes and deletion ----
@@ -92,7 +100,7 @@ public:
     void nvQuilloryFrameloGalleryLikeCompleteHandler(const Request& request, const nlohmann::json& reply);
 
     // ---- slot deletion, rankings and coupons ----
-    void nvQuilloryMyFrameloSlotDelete(int uid, int slot);
+    void nvQuilloryMyFrameloSlotDelete(int uid, int slot, int sending = 0);
     void nvQuilloryMyFrameloSlotDeleteCompleteHandler(const Request& request, const nlohmann::json& reply);
     void nvQuilloryRankDataLoad(int type);
     void nvQuilloryRankDataLoadCompleteHandler(const Request& request, const nlohmann::json& reply);
@@ -110,6 +118,7 @@ private:
         Request request;
         Completion complete;
         Resend resend;
+        Failure failure;
         fl::http::RequestId id = 0;  // the HTTP client's name for the exchange
     };
     using Key = std::uint64_t;

@@ -11,6 +11,9 @@ public:
 
     // Runs at every visit, with the screen already on the screen layer.
     void rankingInitSet();
+
+    // Called by the ranking reply; empty until this screen's own work lands.
+    void rankingInfoViewSet(int type);  // shows the rows of ranking type 1 or 2
 };
 
 }  // namespace framelo

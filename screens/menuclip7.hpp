@@ -18,6 +18,7 @@ public:
     void dpAreaReset();  // empties the rows of the gallery list
     void frameloGalleryStageClear();  // empties the viewing stage
     void frameloGalleryClipRemoveLister();  // drops the handlers of the gallery list
+    void menuDpClipset(int kind, int n);  // fills rows 1 to n of the list of that kind
     int isMove = 0;  // 1 while a gallery request or export runs
 };
 
