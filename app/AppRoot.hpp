@@ -6,8 +6,9 @@
 //
 // Its operations live by concern in several files: start-up in AppRoot.cpp, screen switching
 // in ScreenSwitch.cpp, overlays and small services in Overlays.cpp, sounds in Sounds.cpp, the
-// start-up requests in net/StartupRequests.cpp.
+// server client in net/ (its base ServerClient).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "app/RecordStore.hpp"
 #include "app/SharedState.hpp"
 #include "app/TextUtil.hpp"
+#include "net/ServerClient.hpp"
 #include "page/PageModel.hpp"
 #include "page/stage/StageClips.hpp"
 #include "platform/display/Clip.hpp"
@@ -82,6 +84,7 @@ class AppRoot : private detail::AppClasses,
                 public ShellUtil,
                 public LocalRecord,
                 public PageModel,
+                public ServerClient,
                 public StageResets {
 public:
     static constexpr const char* kSymbol = "AppRoot";
@@ -128,6 +131,23 @@ public:
     void permissionProc();
     void _onAddedToStage();
     void _onKeyDown(fl::KeyEvent& event);
+
+    // ---- back key and connection error (AppRootKeys.cpp) ----
+    void connectionErrorProc();
+    // ---- work that could not finish (AppRootPopups.cpp) ----
+    // Runs the clean-up handed in by the failed work at once, then moves a waiting popup to
+    // its failure notice "workfailed", whose OK or back key closes it.
+    void messageFailProc(std::function<void()> cleanup);
+
+    // ---- called by the popups and the main menu; empty until their subsystems land
+    // (app/, net/ and page/ AppRootLater.cpp) ----
+    virtual void initPlusExpProc(int n);
+    virtual void bannerShow();
+    virtual void rewardedVideo_show();
+    virtual void loadInterstitial();
+    virtual void gameExpProc(int n);
+    virtual void payPlusProc(int n);
+    virtual void frameloGalleryRegisterDataCheck(int typ, int no, int maxPage);
 
     // ---- export clips and the picture export (AppRootDrawClips.cpp, AppRootExport.cpp) ----
     // The editor mirror: each edit of the editor's page onto page `page` of mc_drawclip.
@@ -180,13 +200,6 @@ public:
 
     // ---- sounds (Sounds.cpp) ----
     void gameEffectSound(int n);
-
-    // ---- start-up requests (net/StartupRequests.cpp) ----
-    void loadDataCheck();
-    void nvQuilloryMyKeyCheck(const std::string& key);
-    void nvQuilloryDataLoad(int uid);
-    void nvQuilloryMyKeyCheckComplete(const std::string& key, const nlohmann::json& reply);
-    void nvQuilloryDataLoadComplete(const nlohmann::json& reply);
 
     // The layers and clips the art places on the root.
     std::shared_ptr<fl::Clip> mc_menuloadclip() const { return clip("mc_menuloadclip"); }

@@ -4,14 +4,18 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/AppRoot.hpp"
 #include "app/messageclip.hpp"
+#include "editor/menuclip2.hpp"
 #include "page/export/ExportPicture.hpp"
 #include "platform/loop/Clock.hpp"
 #include "platform/photos/PhotoLibrary.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/render/Png.hpp"
+#include "screens/menuclip3.hpp"
+#include "screens/menuclip7.hpp"
 
 namespace framelo {
 
@@ -50,10 +54,14 @@ bool waitingShown(const AppRoot& root, int mode) {
 
 // An export that cannot end: its flags cleared at once, the waiting popup to the notice.
 void exportFail(AppRoot& root, int mode) {
-    root.imageOutputClear(mode);
-    if (!waitingShown(root, mode)) return;
-    if (root.messageMC->hasLabel("workfailed")) root.messageMC->gotoAndStop("workfailed");
-    else root.messageMCClose();
+    root.messageFailProc([&root, mode] { root.imageOutputClear(mode); });
+}
+
+// A screen's export button back at rest; a screen whose art lacks it is left alone.
+void buttonRest(const std::shared_ptr<fl::Clip>& screen, std::string_view button) {
+    if (!screen) return;
+    if (const auto object = screen->find(button))
+        if (fl::Clip* clip = object->asClip()) clip->gotoAndStop(1);
 }
 
 // The line of the name strip: the writer's grade and name, or the gallery author's credit.
@@ -126,7 +134,22 @@ void AppRoot::imageOutputNameSet(int on) { isImageOutputName = on ? 1 : 0; }
 
 void AppRoot::imageOutputClear(int mode) {
     isImageOutputName = 0;
-    (void)mode;
+    switch (mode) {
+    case 1:
+        if (!menuMC2) break;
+        buttonRest(menuMC2, "mc_makemainmenu10");
+        menuMC2->frameloMakeMessageMenuBtnSet();
+        break;
+    case 2:
+        if (!menuMC3) break;
+        buttonRest(menuMC3, "mc_myframelomenu6");
+        menuMC3->myFrameloMessageMenuBtnSet();
+        break;
+    case 3:
+        if (menuMC7) menuMC7->isMove = 0;
+        break;
+    default: break;
+    }
 }
 
 }  // namespace framelo

@@ -75,15 +75,4 @@ void AppRoot::_onAddedToStage() {
     services_.stage.setKeyHandler([this](fl::KeyEvent& event) { _onKeyDown(event); });
 }
 
-// The phone never acts on these keys by itself; what the back key does is decided here.
-void AppRoot::_onKeyDown(fl::KeyEvent& event) {
-    switch (event.key) {
-    case fl::Key::Back:
-    case fl::Key::Menu:
-    case fl::Key::Search:
-    case fl::Key::Enter: event.preventDefault(); break;
-    default: break;
-    }
-}
-
 }  // namespace framelo

@@ -1,5 +1,5 @@
 #pragma once
-// The quit dialog: frame 1 closed, frame 2 the question.
+// The quit dialog: frame 1 closed, frame 2 the question with its two buttons.
 
 #include "app/ScreenBase.hpp"
 
@@ -8,6 +8,9 @@ namespace framelo {
 class gameendclip : public RootClip {
 public:
     explicit gameendclip(AppRoot& root);
+
+    void btnYes();  // ends the app at once
+    void btnNo();   // closes the dialog
 };
 
 }  // namespace framelo

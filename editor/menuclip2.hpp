@@ -11,6 +11,14 @@ public:
 
     // Runs at every visit, with the screen already on the screen layer.
     void makeInitSet();
+
+    // Called by the popups and the back key; empty until this screen's own work lands.
+    void frameloPageResetProc(int n);  // the confirmed page reset (1 the page shown, 2 the last page, 3 all pages)
+    void frameloMakeMessageMenuBtnSet();  // relights the last opened palette tab
+    void frameloMakeSaveProc(int slot);  // commits the typed speech texts and saves the pages into the slot
+    void frameloMakeImageOutput();  // commits the typed speech texts and exports the pages as a picture
+    void frameloMakeFrameloGalleryRegisterProc();  // registers the pages being edited in the gallery
+    void removeEventListenerAll();  // drops the handlers of the 26 stage objects
 };
 
 }  // namespace framelo

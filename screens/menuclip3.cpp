@@ -6,4 +6,12 @@ menuclip3::menuclip3(AppRoot& root) : ScreenClip(root, "menuclip3") {}
 
 void menuclip3::myFrameloInitSet() {}
 
+void menuclip3::myFrameloEditProc() {}
+void menuclip3::myFrameloDeleteProc() {}
+void menuclip3::myFrameloMessageMenuBtnSet() {}
+void menuclip3::myFrameloeImageOutput() {}
+void menuclip3::myFrameloFrameloGalleryRegisterProc() {}
+void menuclip3::myFrameloViewClear() {}
+void menuclip3::myFrameloInfoClear() {}
+
 }  // namespace framelo

@@ -11,6 +11,15 @@ public:
 
     // Runs at every visit, with the screen already on the screen layer.
     void myFrameloInitSet();
+
+    // Called by the popups and the back key; empty until this screen's own work lands.
+    void myFrameloEditProc();  // the confirmed edit of the viewed slot
+    void myFrameloDeleteProc();  // the confirmed delete of the viewed slot
+    void myFrameloMessageMenuBtnSet();  // menu buttons 1 to 5 unlit, the current mode lit
+    void myFrameloeImageOutput();  // exports the viewed slot as a picture
+    void myFrameloFrameloGalleryRegisterProc();  // registers the viewed slot in the gallery
+    void myFrameloViewClear();  // empties the my-comics stage
+    void myFrameloInfoClear();  // empties the page text and hides the page buttons
 };
 
 }  // namespace framelo

@@ -6,4 +6,8 @@ menuclip4::menuclip4(AppRoot& root) : ScreenClip(root, "menuclip4") {}
 
 void menuclip4::shopInitSet() {}
 
+void menuclip4::charSetBuyProc() {}
+void menuclip4::fullSetBuyProc() {}
+void menuclip4::shopDpClipRemoveLister() {}
+
 }  // namespace framelo

@@ -11,6 +11,11 @@ public:
 
     // Runs at every visit, with the screen already on the screen layer.
     void shopInitSet();
+
+    // Called by the popups and the back key; empty until this screen's own work lands.
+    void charSetBuyProc();  // the confirmed buy of a character set
+    void fullSetBuyProc();  // the confirmed buy of a full set
+    void shopDpClipRemoveLister();  // drops the handlers of the item grid
 };
 
 }  // namespace framelo

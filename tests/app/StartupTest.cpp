@@ -31,6 +31,7 @@ TEST_F(StartupTest, StoredKeyIsCheckedThenTheAccountLoadsAndTheLoadingClipLeadsT
     server.like = 3;
 
     start();
+    root->tutorialInfoArray[0] = "1";  // tutorial 1 seen: the chain runs from mainInitSet
     // The first two stages ran at once; the key check left with the stored key.
     EXPECT_EQ(root->currentFrame(), 2);
     ASSERT_EQ(sent().size(), 1u);
@@ -121,12 +122,15 @@ TEST_F(StartupTest, RepliesThatTheRoadDoesNotKnowChangeNothing) {
     start();
     const std::size_t before = sent().size();
     for (const char* body : {"<html>", "[1,2]", R"({"result":"error","message":"DB_Error"})", R"({"result":"ok"})"}) {
-        root->nvQuilloryMyKeyCheckComplete("KEY-7", json::parse(body, nullptr, false));
-        root->nvQuilloryDataLoadComplete(json::parse(body, nullptr, false));
+        root->nvQuilloryMyKeyCheckCompleteHandler(makeRequest(Family::MyKeyCheck, {"KEY-7"}),
+                                                  json::parse(body, nullptr, false));
+        root->nvQuilloryDataLoadCompleteHandler(makeRequest(Family::DataLoad, {"7"}), json::parse(body, nullptr, false));
     }
-    root->nvQuilloryDataLoadComplete(json{{"result", "ok"}, {"info", "nobody"}});
+    root->nvQuilloryDataLoadCompleteHandler(makeRequest(Family::DataLoad, {"7"}), json{{"result", "ok"}, {"info", "nobody"}});
     EXPECT_EQ(sent().size(), before);
-    EXPECT_EQ(root->isIntroMcNum, 0);
+    // Start-up offers to check the account again rather than stopping.
+    EXPECT_EQ(root->isIntroMcNum, 1);
+    EXPECT_EQ(root->introMC->currentFrameLabel(), "retry");
     EXPECT_EQ(root->isMessageNum, 0);
     EXPECT_FALSE(root->mc_loading()->isPlaying());
 
@@ -135,6 +139,7 @@ TEST_F(StartupTest, RepliesThatTheRoadDoesNotKnowChangeNothing) {
     pump(3);
     EXPECT_EQ(root->isDailyNum, "");
     EXPECT_TRUE(root->mc_loading()->isPlaying());
+    EXPECT_EQ(root->isIntroMcNum, 0);
 }
 
 TEST_F(StartupTest, AnotherServerVersionAsksFirst) {

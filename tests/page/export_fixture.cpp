@@ -110,8 +110,11 @@ void ExportTest::fillPages(int mode, int pages) {
 
 void ExportTest::openWaiting(int mode) {
     const ModeStates& m = kModes[mode - 1];
-    root().messageMCOpen(m.ask);
-    root().messageMC->gotoAndStop(m.waiting);
+    AppRoot& r = root();
+    r.messageMCOpen(m.ask);
+    for (int turn = 0; turn < 30 && r.messageMC->currentFrame() != r.messageMC->frameOf(m.ask); ++turn) pump();
+    ASSERT_EQ(r.messageMC->currentFrame(), r.messageMC->frameOf(m.ask)) << "the entry effect ends on the ask state";
+    r.messageMC->gotoAndStop(m.waiting);
 }
 
 std::vector<std::filesystem::path> ExportTest::saved() const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "page/export/ExportPicture.hpp"
+#include "screens/menuclip7.hpp"
 #include "page/render/PageDraw.hpp"
 #include "tests/page/export_fixture.hpp"
 
@@ -170,14 +171,10 @@ TEST_F(ExportTest, SavedPictureMovesTheWaitingPopupToItsModesEndState) {
     }
 }
 
-// The failure notice where the popup has one, else the popup closed.
+// The wait ended by the failure notice, whose OK closes it.
 void expectFailed(AppRoot& r) {
-    if (r.messageMC->hasLabel("workfailed")) {
-        EXPECT_EQ(r.messageMC->currentFrame(), r.messageMC->frameOf("workfailed"));
-        EXPECT_EQ(r.isMessageNum, 1);
-    } else {
-        EXPECT_EQ(r.isMessageNum, 0);
-    }
+    EXPECT_EQ(r.isMessageNum, 1);
+    EXPECT_EQ(r.messageMC->currentFrame(), messageclip::kFailFrame);
 }
 
 TEST_F(ExportTest, PhotoLibraryErrorEndsTheWaitWithTheFailureNoticeAndTheExportCleared) {
@@ -187,6 +184,7 @@ TEST_F(ExportTest, PhotoLibraryErrorEndsTheWaitWithTheFailureNoticeAndTheExportC
         fillPages(m.mode, 2);
         openWaiting(m.mode);
         root().isImageOutputName = 1;
+        root().menuMC7->isMove = m.mode == 3 ? 1 : 0;  // the gallery holds its tabs during its export
         if (m.mode == 1) root().imageSaveDepthProc(2);
         if (m.mode == 2) root().myFrameloImageSaveDepthProc(2);
         if (m.mode == 3) root().frameloGallerySaveDepthProc(2);
@@ -194,6 +192,7 @@ TEST_F(ExportTest, PhotoLibraryErrorEndsTheWaitWithTheFailureNoticeAndTheExportC
         EXPECT_TRUE(saved().empty());
         expectFailed(root());
         EXPECT_EQ(root().isImageOutputName, 0);
+        EXPECT_EQ(root().menuMC7->isMove, 0);
         root().messageMCClose();
     }
 }

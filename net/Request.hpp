@@ -1,0 +1,72 @@
+#pragma once
+// The request families of the maker's server and one request of a family.
+//
+// Every exchange with the server is one request of one of 19 families: a form POST to the
+// family's path with the family's variables, answered by one JSON object. A request carries
+// its own variables as sent (and the kind that routes its reply, where one does), so that a
+// resend, or the reply of one request, never meets the values of another request of its family.
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "page/PageStrings.hpp"
+#include "platform/http/Form.hpp"
+
+namespace framelo {
+
+enum class Family : int {
+    MyKeyCheck,
+    IDCheck,
+    IDMake,
+    DataLoad,
+    PayPlus,
+    PayMinus,
+    LevelExpPlus,
+    SlotAndItemSave,
+    DataSave,
+    FrameloGalleryRegister,
+    FrameloGalleryPageRegister,
+    FrameloGalleryLoad,
+    FrameloGalleryMyDataLoad,
+    FrameloGalleryDataInfoLoad,
+    FrameloGalleryDelete,
+    FrameloGalleryLike,
+    MyFrameloSlotDelete,
+    RankDataLoad,
+    CouponCheck,
+};
+inline constexpr std::size_t kFamilyCount = 19;
+
+// One row of the family table.
+struct FamilyRow {
+    Family family;
+    std::string_view path;       // below the server's base address
+    std::array<std::string_view, 11> vars;  // the form variables in the order they are sent
+    std::size_t varCount;
+    // Account creation: only a reply whose `result` is "ok" resets the shared retry count.
+    bool resetsCountOnlyOnOk = false;
+};
+
+const FamilyRow& familyRow(Family family);
+
+struct Request {
+    Family family = Family::MyKeyCheck;
+    fl::http::Form form;  // the family's variables as they were sent; a resend sends them again
+    int kind = 0;         // what routes the reply beyond its variables (the fame report's kind)
+
+    const FamilyRow& row() const { return familyRow(family); }
+    // The value sent under a variable; "" when it was not sent.
+    const std::string& var(std::string_view name) const;
+};
+
+// A request of the family with one value per variable, in the table's order. Values beyond
+// the family's variables are dropped and missing ones go as the empty text.
+Request makeRequest(Family family, std::initializer_list<std::string> values, int kind = 0);
+// A page save or page registration: the user id, two numbers (slot or gallery number, then
+// the page) and the page's eight strings.
+Request makePageRequest(Family family, int uid, int first, int page, const PageStrings& strings);
+
+}  // namespace framelo

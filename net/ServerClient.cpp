@@ -1,0 +1,88 @@
+// The request frame: sending, listeners, reading replies and the shared retry rule.
+
+#include "net/ServerClient.hpp"
+
+#include "app/AppRoot.hpp"
+#include "net/Reply.hpp"
+#include "platform/http/Client.hpp"
+
+namespace framelo {
+
+AppRoot& ServerClient::app() { return static_cast<AppRoot&>(*this); }
+
+ServerClient::~ServerClient() {
+    if (!client_) return;
+    for (const auto& [key, entry] : inFlight_) client_->remove(entry.id);
+}
+
+void ServerClient::requestSend(Request request, Completion complete, Resend resend) {
+    const Key key = next_++;
+    InFlight& entry = inFlight_[key];
+    entry.request = std::move(request);
+    entry.complete = std::move(complete);
+    entry.resend = std::move(resend);
+    requestConfigListener(key, entry);
+}
+
+void ServerClient::send(Request request, void (ServerClient::*complete)(const Request&, const nlohmann::json&)) {
+    requestSend(std::move(request),
+                [this, complete](const Request& r, const nlohmann::json& reply) { (this->*complete)(r, reply); });
+}
+
+// The HTTP client hands back the status first, then the body of a 2xx answer or an I/O error;
+// it never calls back inside post(), so the entry is complete before anything arrives.
+void ServerClient::requestConfigListener(Key key, InFlight& entry) {
+    fl::http::Listener listener;
+    listener.onStatus = [this, key](int status) { requestHttpStatusHandler(key, status); };
+    listener.onComplete = [this, key](const std::string& body) { requestCompleteHandler(key, body); };
+    listener.onIoError = [this, key](const std::string&) { requestIoErrorHandler(key); };
+    client_ = &app().services().http;
+    entry.id = client_->post(entry.request.row().path, entry.request.form, std::move(listener));
+}
+
+void ServerClient::requestRemoveLister(Key key) {
+    auto it = inFlight_.find(key);
+    if (it == inFlight_.end()) return;
+    client_->remove(it->second.id);
+    inFlight_.erase(it);
+}
+
+void ServerClient::requestCompleteHandler(Key key, const std::string& body) {
+    auto it = inFlight_.find(key);
+    if (it == inFlight_.end()) return;
+    // The exchange is over whatever the body says; the reaction may send new requests.
+    InFlight entry = std::move(it->second);
+    requestRemoveLister(key);
+
+    const auto reply = reply::parse(body);
+    if (!reply) return;
+    AppRoot& root = app();
+    if (!entry.request.row().resetsCountOnlyOnOk || reply::result(*reply) == "ok") root.dataConnectCheckNum = 0;
+    if (entry.complete) entry.complete(entry.request, *reply);
+}
+
+void ServerClient::requestHttpStatusHandler(Key key, int status) {
+    if (status != 0) return;  // an answer came; its body, if any, follows
+    auto it = inFlight_.find(key);
+    if (it == inFlight_.end()) return;
+    InFlight entry = std::move(it->second);
+    requestRemoveLister(key);
+
+    AppRoot& root = app();
+    if (root.dataConnectCheckNum >= root.dataConnectCheckMaxNum) {
+        root.connectionErrorProc();
+        return;
+    }
+    ++root.dataConnectCheckNum;
+    if (entry.resend)
+        entry.resend(entry.request);
+    else
+        requestSend(std::move(entry.request), std::move(entry.complete));
+}
+
+// An answer that is not a reply (a refused or failed exchange) leaves everything as it was.
+void ServerClient::requestIoErrorHandler(Key key) { requestRemoveLister(key); }
+
+bool ServerClient::startupDone() { return app().currentFrameLabel() == "main"; }
+
+}  // namespace framelo

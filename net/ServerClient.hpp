@@ -1,0 +1,132 @@
+#pragma once
+// The server client of the root: the request frame that every family shares (sending,
+// listeners, the reading of replies, the shared retry rule for lost connections) and the
+// seventeen families that are operations of the root. `AppRoot` derives from this class, so
+// these operations are its own; the sign-up popup's two families use the same frame.
+//
+// Kept arguments. Each request keeps what it sent (see net/Request.hpp) until its exchange
+// ends, and a resend after a lost connection sends that request's own variables again. Two
+// requests of one family in flight never share or clear each other's values.
+//
+// The retry rule. A request that comes back with HTTP status 0 (no answer) is sent again while
+// the shared count `dataConnectCheckNum` is below `dataConnectCheckMaxNum`, and the count rises
+// by one; at the limit `connectionErrorProc` runs instead and nothing is resent. Every reply
+// that parses as a JSON object sets the count back to 0 (the account creation only when its
+// `result` is "ok"), so the limit counts lost requests in a row over all families together.
+// Other statuses, I/O errors and bodies that do not parse change nothing.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "net/Request.hpp"
+#include "page/PageStrings.hpp"
+#include "platform/http/Transport.hpp"
+
+namespace fl::http {
+class Client;
+}
+
+namespace framelo {
+
+class AppRoot;
+
+class ServerClient {
+public:
+    // The family's reaction to a reply that parsed, with the request that it answers.
+    using Completion = std::function<void(const Request&, const nlohmann::json&)>;
+    // What a lost request sends instead of itself; empty: the request again, as it was.
+    using Resend = std::function<void(const Request&)>;
+
+    // ---- the frame ----
+    // Sends a request of its own with its listener attached; nothing waits for an earlier one.
+    void requestSend(Request request, Completion complete, Resend resend = {});
+    // Requests whose exchange has not ended.
+    std::size_t requestsInFlight() const { return inFlight_.size(); }
+    // Whether start-up has gone past the account to the main stage.
+    bool startupDone();
+
+    // ---- start-up: the account check and the account load ----
+    // A stored key goes to the key check; without one the sign-up popup opens.
+    void loadDataCheck();
+    void nvQuilloryMyKeyCheck(const std::string& key);
+    void nvQuilloryMyKeyCheckCompleteHandler(const Request& request, const nlohmann::json& reply);
+    void nvQuilloryDataLoad(int uid);
+    void nvQuilloryDataLoadCompleteHandler(const Request& request, const nlohmann::json& reply);
+
+    // ---- pay, fame and level ----
+    void nvQuilloryPayPlus(int uid, int n);
+    void nvQuilloryPayPlusCompleteHandler(const Request& request, const nlohmann::json& reply);
+    // n is given positive; the request carries -n.
+    void nvQuilloryPayMinus(int uid, int n);
+    void nvQuilloryPayMinusCompleteHandler(const Request& request, const nlohmann::json& reply);
+    // The report keeps the kind that `dataExpLevelTypNum` holds when it is sent.
+    void nvQuilloryLevelExpPlus(int uid, int fame, int level);
+    void nvQuilloryLevelExpPlusCompleteHandler(const Request& request, const nlohmann::json& reply);
+
+    // ---- saving ----
+    void nvQuillorySlotAndItemSave(int uid, const std::string& ms, const std::string& fa, const std::string& ca);
+    void nvQuillorySlotAndItemSaveCompleteHandler(const Request& request, const nlohmann::json& reply);
+    void nvQuilloryDataSave(int uid, int slot, int page, const PageStrings& strings);
+    void nvQuilloryDataSaveCompleteHandler(const Request& request, const nlohmann::json& reply);
+
+    // ---- gallery registration ----
+    void nvQuilloryFrameloGalleryRegister(int uid, const std::string& title, int kind);
+    void nvQuilloryFrameloGalleryRegisterCompleteHandler(const Request& request, const nlohmann::json& reply);
+    void nvQuilloryFrameloGalleryPageRegister(int uid, int galleryNumber, int page, const PageStrings& strings);
+    void nvQuilloryFrameloGalleryPageRegisterCompleteHandler(const Request& request, const nlohmann::json& reply);
+
+    // ---- gallery lists, entries, likes and deletion ----
+    void nvQuilloryFrameloGalleryLoad(int uid, int ad, int order);
+    void nvQuilloryFrameloGalleryLoadCompleteHandler(const Request& request, const nlohmann::json& reply);
+    void nvQuilloryFrameloGalleryMyDataLoad(int uid);
+    void nvQuilloryFrameloGalleryMyDataLoadCompleteHandler(const Request& request, const nlohmann::json& reply);
+    void nvQuilloryFrameloGalleryDataInfoLoad(int galleryNumber);
+    void nvQuilloryFrameloGalleryDataInfoLoadCompleteHandler(const Request& request, const nlohmann::json& reply);
+    void nvQuilloryFrameloGalleryDelete(int uid, int galleryNumber);
+    void nvQuilloryFrameloGalleryDeleteCompleteHandler(const Request& request, const nlohmann::json& reply);
+    void nvQuilloryFrameloGalleryLike(int uid, int galleryNumber);
+    void nvQuilloryFrameloGalleryLikeCompleteHandler(const Request& request, const nlohmann::json& reply);
+
+    // ---- slot deletion, rankings and coupons ----
+    void nvQuilloryMyFrameloSlotDelete(int uid, int slot);
+    void nvQuilloryMyFrameloSlotDeleteCompleteHandler(const Request& request, const nlohmann::json& reply);
+    void nvQuilloryRankDataLoad(int type);
+    void nvQuilloryRankDataLoadCompleteHandler(const Request& request, const nlohmann::json& reply);
+    // Virtual so that tests can watch the coupon popup call it.
+    virtual void nvQuilloryCouponCheck(int uid, const std::string& code, const std::string& use);
+    void nvQuilloryCouponCheckCompleteHandler(const Request& request, const nlohmann::json& reply);
+
+protected:
+    ServerClient() = default;
+    // Requests still in flight are dropped: nothing arrives for a root that is gone.
+    ~ServerClient();
+
+private:
+    struct InFlight {
+        Request request;
+        Completion complete;
+        Resend resend;
+        fl::http::RequestId id = 0;  // the HTTP client's name for the exchange
+    };
+    using Key = std::uint64_t;
+
+    AppRoot& app();
+    // Sends a request of a family of the root, answered by one of the root's handlers.
+    void send(Request request, void (ServerClient::*complete)(const Request&, const nlohmann::json&));
+
+    void requestConfigListener(Key key, InFlight& entry);
+    void requestRemoveLister(Key key);
+    void requestCompleteHandler(Key key, const std::string& body);
+    void requestHttpStatusHandler(Key key, int status);
+    void requestIoErrorHandler(Key key);
+
+    std::unordered_map<Key, InFlight> inFlight_;
+    Key next_ = 1;
+    fl::http::Client* client_ = nullptr;  // the root's HTTP client, once a request has gone out
+};
+
+}  // namespace framelo
