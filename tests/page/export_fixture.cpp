@@ -11,7 +11,7 @@ namespace framelo::exporttest {
 PageData dressedPage(int variant) {
     PageData page;
     const std::string v = std::to_string(variant % 7 + 1);
-    page.BgNum = {std::to_string(variant % 3 + 1), v, variant % 2 ? "1" : "0"};
+    page.BgNum = {std::to_string(variant % 3 + 1), v, variant % 3 == 1 ? "0" : variant % 3 == 2 ? "2" : "1"};
     // Character 1: dressed part by part; character 2 in an outfit with its own shoes.
     page.CharFrameData = {"2", "3", "4", "5", "1", "6", "2", "7", "5", "6", "3", "0", "1",
                           "5", "1", "2", "3", "2", "4", "3", "0", "0", "16", "0", "16", "2"};
@@ -19,18 +19,20 @@ PageData dressedPage(int variant) {
     page.PetData = {"101", "70", "420", "1.0", "1.0", "0",  // a pet at each foot
                     "301", "410", "430", "-0.8", "0.8", "0",
                     "0", "0", "0", "0", "0", "0"};
-    page.EffectData = {"105", "240", "90", "1.0", "1.0", "0", "202", "380", "200", "1.0", "1.0", "15",
+    page.EffectData = {std::to_string(101 + variant % 23), "240", "140", "0.8", "0.8", "0", "202", "440", "380", "0.8", "0.8", "15",
                        "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    page.TextData = {"안녕! 오늘은 " + v + "쪽이야", "120", "90", "1.0", "1.0", "0", "1", "1",
-                     "와, 정말 멋지다!", "350", "110", "1.0", "1.0", "-5", "2", "2"};
+    page.TextData = {"안녕! 오늘은 " + v + "쪽이야", "125", "75", "1.0", "1.0", "0", "1", "1",
+                     "와, 정말 멋지다!", "360", "85", "0.9", "0.9", "-5", variant % 3 == 2 ? "2" : "1", "2"};
+    // Image texts between and beside the two characters, the middle one white.
+    const char* at[3][3] = {{"240", "215", "0"}, {"60", "215", "-12"}, {"425", "235", "12"}};
     for (int k = 1; k <= 3; ++k) {
         auto it = page.imageText(k);
-        it[ImageTextEntry::imageTextFrameNum] = std::to_string((variant + k * 5) % 24 + 1);
-        it[ImageTextEntry::x] = std::to_string(60 + 150 * (k - 1));
-        it[ImageTextEntry::y] = "200";
-        it[ImageTextEntry::scaleX] = it[ImageTextEntry::scaleY] = "0.8";
-        it[ImageTextEntry::rotation] = std::to_string(-10 + 10 * k);
-        it[ImageTextEntry::colorNum] = k == 2 ? "2" : "1";
+        it[ImageTextEntry::imageTextFrameNum] = std::to_string((variant * 7 + k * 5) % 24 + 1);
+        it[ImageTextEntry::x] = at[k - 1][0];
+        it[ImageTextEntry::y] = at[k - 1][1];
+        it[ImageTextEntry::scaleX] = it[ImageTextEntry::scaleY] = k == 1 ? "0.7" : "0.5";
+        it[ImageTextEntry::rotation] = at[k - 1][2];
+        it[ImageTextEntry::colorNum] = k == 1 && variant % 3 == 2 ? "2" : "1";
     }
     page.DepthInfo = {"pet1", "pet2", "char1", "char2", "effect1", "effect2",
                       "imagetext1", "imagetext2", "imagetext3", "text1", "text2"};

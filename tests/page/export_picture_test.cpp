@@ -22,8 +22,10 @@ struct SizeCase {
 TEST_F(ExportTest, PictureHoldsPagesBandsAndStripWhereTheFormatPutsThem) {
     const SizeCase cases[] = {
         {1, 1, false, 480}, {1, 1, true, 520},   {2, 2, false, 980},
-        {3, 10, true, 5020}, {1, 10, false, 4980}, {2, 10, true, 5020},
+        {3, 10, true, 5020}, {1, 10, false, 4980}, {2, 10, true, 5020}, {2, 3, true, 1520},
     };
+    root().qlyGameLevelNum = 5;
+    root().qlyGameUserName = "김작가";
     for (const SizeCase& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + ", " + std::to_string(c.pages) + " pages" +
                      (c.name ? ", strip" : ""));
@@ -43,7 +45,7 @@ TEST_F(ExportTest, PictureHoldsPagesBandsAndStripWhereTheFormatPutsThem) {
         if (c.name) {
             EXPECT_GT(inkIn(picture, pagesEnd, pagesEnd + 40), 480 * 20) << "the strip under the last page";
         }
-        if (c.name && c.pages == 1) fl::render::writePng(picture, outPath("one_page_with_strip.png"));
+        if (c.name && c.pages == 3) fl::render::writePng(picture, outPath("dressed_export.png"));
     }
 }
 
