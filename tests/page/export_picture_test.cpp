@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "page/export/ExportPicture.hpp"
 #include "screens/menuclip7.hpp"
 #include "page/render/PageDraw.hpp"
@@ -199,39 +201,49 @@ TEST_F(ExportTest, PhotoLibraryErrorEndsTheWaitWithTheFailureNoticeAndTheExportC
     }
 }
 
-TEST_F(ExportTest, GalleryPageCountOutsideOneToTenIsBoundedOrRefused) {
-    AppRoot& r = root();
+TEST_F(ExportTest, GalleryFrameloOfMoreThanTenPagesExportsItsTenPages) {
     fillPages(3, 10);
-    // More pages than the clip holds: the ten pages.
     EXPECT_EQ(exportPicture(3, 11, true).height(), 5020);
-
-    // No page at all: refused at once, nothing saved, the wait ended.
-    openWaiting(3);
-    r.isImageOutputName = 1;
-    r.frameloGallerySaveDepthProc(0);
-    expectFailed(r);
-    EXPECT_EQ(r.isImageOutputName, 0);
-    pump();
-    EXPECT_TRUE(saved().empty());
-
-    // The same for a bad call of the encoder itself.
-    r.messageMCClose();
-    openWaiting(1);
-    r.jpgEncoder(1, -3);
-    expectFailed(r);
-    pump();
-    EXPECT_TRUE(saved().empty());
 }
 
-TEST_F(ExportTest, MyComicsExportWithoutAValidSlotIsRefused) {
+TEST_F(ExportTest, ExportThatCannotBeMadeIsRefusedAtOnceWithTheFailureNotice) {
     AppRoot& r = root();
     fillPages(2, 1);
-    r.isMyFrameloOutputSlotNum = 6;
-    openWaiting(2);
-    r.myFrameloImageSaveDepthProc(1);
-    expectFailed(r);
-    pump();
-    EXPECT_TRUE(saved().empty());
+    fillPages(3, 1);
+    struct Case {
+        std::string what;
+        int mode;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"a gallery Framelo without pages", 3, [&] { r.frameloGallerySaveDepthProc(0); }},
+        {"a negative page count", 1, [&] { r.imageSaveDepthProc(-2); }},
+        {"no slot to export", 2, [&] {
+             r.isMyFrameloOutputSlotNum = 0;
+             r.myFrameloImageSaveDepthProc(1);
+         }},
+        {"a slot past the five", 2, [&] {
+             r.isMyFrameloOutputSlotNum = 6;
+             r.myFrameloImageSaveDepthProc(1);
+         }},
+        {"the encoder without pages", 1, [&] { r.jpgEncoder(1, 0); }},
+        {"the encoder for an unknown mode", 1, [&] { r.jpgEncoder(4, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openWaiting(c.mode);
+        r.isImageOutputName = 1;
+        r.menuMC7->isMove = 1;
+        c.start();
+        expectFailed(r);
+        EXPECT_EQ(r.isImageOutputName, 0);
+        if (c.mode == 3) {
+            EXPECT_EQ(r.menuMC7->isMove, 0);
+        }
+        pump();
+        EXPECT_TRUE(saved().empty());
+        r.messageMCClose();
+    }
 }
 
 TEST_F(ExportTest, AnswerForAPopupThatWasReplacedLeavesThatPopupAndClearsTheExport) {
