@@ -106,7 +106,7 @@ void AppRoot::jpgEncoder(int mode, int n) {
 void AppRoot::saveToCameraRollTest(fl::Bitmap picture) {
     const std::string name = exportFileName(services_.clock.local());
     const std::vector<unsigned char> png = fl::render::encodePng(picture);
-    picture = fl::Bitmap();  // one whole picture in memory at a time
+    picture = fl::Bitmap();  // gone before the bytes are copied: one whole picture in memory
     // The answer may come after the root is gone (a test, the app closing).
     const std::weak_ptr<fl::DisplayObject> self = weak_from_this();
     auto answer = [self](void (AppRoot::*handler)()) {
