@@ -7,6 +7,6 @@ namespace framelo {
 
 void AppRoot::gameExpProc(int) {}
 void AppRoot::payPlusProc(int) {}
-void AppRoot::payMinusProc(int) {}
+void AppRoot::payMinusProc(int n) { nvQuilloryPayMinus(myUid, n); }
 
 }  // namespace framelo

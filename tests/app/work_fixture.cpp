@@ -39,7 +39,7 @@ WorkTest::WorkTest() {
 
 void WorkTest::SetUp() {
     AppServices services{settings, stage, *http, *record, *keys, sound, *ads, *photos, device, clock};
-    auto made = fl::create<WorkRoot>(std::move(services));
+    auto made = fl::create<TracedRoot>(std::move(services));
     root = made;
     w = made.get();
     stage.root().addChild(root);

@@ -24,13 +24,7 @@ inline constexpr const char* kGalleryDelete = "/Framelo/func_No18";
 inline constexpr const char* kSlotDelete = "/Framelo/func_No21";
 inline constexpr const char* kRanking = "/Framelo/func_No22";
 
-// The root with the fee request traced.
-class WorkRoot : public TracedRoot {
-public:
-    using TracedRoot::TracedRoot;
-    std::vector<int> payMinus;
-    void payMinusProc(int n) override { payMinus.push_back(n); }
-};
+inline constexpr const char* kPayMinus = "/Framelo/func_No2";
 
 class WorkTest : public ShellTest {
 protected:
@@ -56,7 +50,7 @@ protected:
     std::string state() { return w->isMessageNum == 1 ? popup().currentFrameLabel() : "(closed)"; }
     std::shared_ptr<fl::Clip> screenClip(int screen, const std::string& name) { return w->menuMC(screen)->clip(name); }
 
-    WorkRoot* w = nullptr;
+    TracedRoot* w = nullptr;
     std::map<std::string, std::deque<fl::http::Reply>> scripted;
     int nextGalleryNumber = 500;
 

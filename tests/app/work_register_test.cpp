@@ -126,10 +126,11 @@ TEST_F(RegisterTest, APromotedRegistrationFromASlotSendsItsStoredPagesAndPaysAtT
 
     deliver(batch[1]);
     EXPECT_EQ(state(), "myframeloregistering");
-    EXPECT_TRUE(w->payMinus.empty());
+    EXPECT_TRUE(sentTo(kPayMinus).empty());
     deliver(batch[0]);
     EXPECT_EQ(state(), "myframeloregisterend");
-    EXPECT_EQ(w->payMinus, std::vector<int>{5});
+    ASSERT_EQ(sentTo(kPayMinus).size(), 1u);
+    EXPECT_EQ(sentTo(kPayMinus)[0].form.at("ig"), "-5");
     expectIdle();
 
     tap("btn_yes21");
@@ -164,7 +165,7 @@ TEST_F(RegisterTest, ALostPageSendsTheEditingPagesAgainAndOnlyTheNewBatchCounts)
     EXPECT_EQ(state(), "myframeloregistering");
     deliver(second[1]);
     EXPECT_EQ(state(), "myframeloregisterend");
-    EXPECT_TRUE(w->payMinus.empty());
+    EXPECT_TRUE(sentTo(kPayMinus).empty());
     expectIdle();
 }
 
@@ -192,7 +193,7 @@ TEST_F(RegisterTest, ARefusedRegistrationOrPageEndsOnTheFailureNotice) {
         }
         EXPECT_EQ(state(), "workfailed");
         expectIdle();
-        EXPECT_TRUE(w->payMinus.empty());
+        EXPECT_TRUE(sentTo(kPayMinus).empty());
         EXPECT_EQ(w->frameloRegisterTypNum + w->frameloRegisterMaxPageNum, 0);
         EXPECT_EQ(screenClip(2, "mc_makemainmenu11")->currentFrame(), 1);
         w->messageMCClose();
