@@ -37,9 +37,7 @@ void ServerClient::nvQuilloryFrameloGalleryRegister(int uid, const std::string& 
         makeRequest(Family::FrameloGalleryRegister, {std::to_string(uid), title, std::to_string(ad)}, sending),
         [this](const Request& r, const json& reply) { nvQuilloryFrameloGalleryRegisterCompleteHandler(r, reply); },
         {},
-        [this](const Request& r) {
-            if (app().registerSending.current(r.kind)) app().frameloGalleryRegisterFailProc();
-        });
+        work::unanswered(app(), work::kRegister));
 }
 
 // The entry's number starts the page batch from the registration's own source.
@@ -65,20 +63,12 @@ void ServerClient::nvQuilloryFrameloGalleryPageRegister(int uid, int galleryNumb
         [this](const Request& r) {
             if (app().registerSending.current(r.kind)) pageBatchSend(app(), app().dataRegisterGNum);
         },
-        [this](const Request& r) {
-            if (app().registerSending.current(r.kind)) app().frameloGalleryRegisterFailProc();
-        });
+        work::unanswered(app(), work::kRegister));
 }
 
 void ServerClient::nvQuilloryFrameloGalleryPageRegisterCompleteHandler(const Request& request, const json& reply) {
-    AppRoot& root = app();
-    if (!root.registerSending.current(request.kind)) return;
-    if (reply::result(reply) != "ok") return root.frameloGalleryRegisterFailProc();
-    const int page = work::sentNumber(request, "pg");
-    if (root.registerSending.acknowledge(request.kind, page - 1)) {
-        ++root.dataRegisterCheckCountNum;
-        root.frameloGalleryRegisterDoneCheckProc();
-    }
+    work::answered(app(), work::kRegister, request.kind, reply::result(reply) == "ok",
+                   work::sentNumber(request, "pg") - 1);
 }
 
 // The list's `ad` and `or` travel with it and pick the list kind of its own answer.
@@ -103,9 +93,7 @@ void ServerClient::nvQuilloryFrameloGalleryDelete(int uid, int galleryNumber) {
     requestSend(
         makeRequest(Family::FrameloGalleryDelete, {std::to_string(uid), std::to_string(galleryNumber)}, sending),
         [this](const Request& r, const json& reply) { nvQuilloryFrameloGalleryDeleteCompleteHandler(r, reply); }, {},
-        [this](const Request& r) {
-            if (app().galleryDeleteSending.current(r.kind)) app().frameloGalleryDeleteFailProc();
-        });
+        work::unanswered(app(), &AppRoot::galleryDeleteSending, &AppRoot::frameloGalleryDeleteFailProc));
 }
 
 // The entry leaves the own lists, the later ones moving up; the viewer empties.

@@ -39,18 +39,10 @@ void setPlus(AppRoot& r, std::vector<std::string>& flags, int n, bool fullSets) 
 // started again, counts for nothing.
 void slotListOfWork(AppRoot& r, int sending, bool saved) {
     if (r.saveSending.current(sending)) {
-        if (!saved) return r.frameloDataSaveFailProc();
-        if (r.saveSending.acknowledge(sending, r.dataSaveMaxPageNum)) {
-            ++r.dataSaveCheckCountNum;
-            r.frameloDataSaveDoneCheckProc();
-        }
+        work::answered(r, work::kSave, sending, saved, r.dataSaveMaxPageNum);
     } else if (r.slotDeleteSending.current(sending)) {
-        if (!saved) return r.frameloDeleteFailProc();
-        if (r.slotDeleteSending.acknowledge(sending, 1)) {
-            ++r.frameloDeleteCheckCount;
-            r.isFrameloSlotSave = 0;
-            r.frameloDeleteCheckProc();
-        }
+        r.isFrameloSlotSave = 0;
+        work::answered(r, work::kSlotDelete, sending, saved, 1);
     }
 }
 
@@ -91,22 +83,16 @@ void ServerClient::nvQuilloryDataSave(int uid, int slot, int page, const PageStr
             AppRoot& root = app();
             if (root.saveSending.current(r.kind)) root.frameloDataSave(root.dataSaveSlotNum, root.dataSaveMaxPageNum);
         },
-        [this](const Request& r) {
-            if (app().saveSending.current(r.kind)) app().frameloDataSaveFailProc();
-        });
+        work::unanswered(app(), work::kSave));
 }
 
 // Each page counts once, whatever the reply's message.
 void ServerClient::nvQuilloryDataSaveCompleteHandler(const Request& request, const json& reply) {
     AppRoot& root = app();
-    if (!root.saveSending.current(request.kind)) return;
-    if (reply::result(reply) != "ok") return root.frameloDataSaveFailProc();
+    // Acknowledgement dataSaveMaxPageNum is the slot list's, which no page reply may take.
     const int page = work::sentNumber(request, "pg");
-    if (page < 1 || page > root.dataSaveMaxPageNum) return;
-    if (root.saveSending.acknowledge(request.kind, page - 1)) {
-        ++root.dataSaveCheckCountNum;
-        root.frameloDataSaveDoneCheckProc();
-    }
+    const int ack = page >= 1 && page <= root.dataSaveMaxPageNum ? page - 1 : -1;
+    work::answered(root, work::kSave, request.kind, reply::result(reply) == "ok", ack);
 }
 
 void AppRoot::fullSetItemPlusProc(int n) { setPlus(*this, fullSetItemInfoArray, n, true); }

@@ -15,19 +15,11 @@ void ServerClient::nvQuilloryMyFrameloSlotDelete(int uid, int slot, int sending)
     requestSend(
         makeRequest(Family::MyFrameloSlotDelete, {std::to_string(uid), std::to_string(slot)}, sending),
         [this](const Request& r, const json& reply) { nvQuilloryMyFrameloSlotDeleteCompleteHandler(r, reply); }, {},
-        [this](const Request& r) {
-            if (app().slotDeleteSending.current(r.kind)) app().frameloDeleteFailProc();
-        });
+        work::unanswered(app(), work::kSlotDelete));
 }
 
 void ServerClient::nvQuilloryMyFrameloSlotDeleteCompleteHandler(const Request& request, const json& reply) {
-    AppRoot& root = app();
-    if (!root.slotDeleteSending.current(request.kind)) return;
-    if (reply::result(reply) != "ok") return root.frameloDeleteFailProc();
-    if (root.slotDeleteSending.acknowledge(request.kind, 0)) {
-        ++root.frameloDeleteCheckCount;
-        root.frameloDeleteCheckProc();
-    }
+    work::answered(app(), work::kSlotDelete, request.kind, reply::result(reply) == "ok", 0);
 }
 
 // The type travels with the request and names the lists its own answer fills.

@@ -16,6 +16,7 @@
 
 namespace framelo::test {
 
+inline constexpr const char* kPayMinus = "/Framelo/func_No2";
 inline constexpr const char* kDataSave = "/Framelo/func_No4";
 inline constexpr const char* kRegister = "/Framelo/func_No5";
 inline constexpr const char* kPageRegister = "/Framelo/func_No6";
@@ -23,8 +24,6 @@ inline constexpr const char* kSlotAndItem = "/Framelo/func_No13";
 inline constexpr const char* kGalleryDelete = "/Framelo/func_No18";
 inline constexpr const char* kSlotDelete = "/Framelo/func_No21";
 inline constexpr const char* kRanking = "/Framelo/func_No22";
-
-inline constexpr const char* kPayMinus = "/Framelo/func_No2";
 
 class WorkTest : public ShellTest {
 protected:
