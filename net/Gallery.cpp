@@ -1,7 +1,7 @@
 // The gallery: registering a Framelo and its pages, the lists, an entry's pages, likes and the
 // deletion of an own entry.
 
-#include <algorithm>
+#include <vector>
 
 #include "app/AppRoot.hpp"
 #include "app/messageclip.hpp"

@@ -1,6 +1,8 @@
 // Registering a Framelo in the online gallery: the content check, the registration request
 // that brings the entry's number, then one page-register request per page.
 
+#include <algorithm>
+
 #include "app/AppRoot.hpp"
 #include "app/messageclip.hpp"
 #include "editor/menuclip2.hpp"
@@ -75,8 +77,8 @@ void AppRoot::frameloGalleryRegisterDataCheck(int typ, int no, int maxPage) {
         return;
     }
     messageMC->field("txt_text19")->setText("프라멜로을 제작후에 등록해 주세요!");
-    control(*messageMC, "btn_yes19")->setVisible(true);
-    control(*messageMC, "btn_no19")->setVisible(true);
+    for (const char* button : {"btn_yes19", "btn_no19"})
+        if (auto b = control(*messageMC, button)) b->setVisible(true);
 }
 
 void AppRoot::frameloMakeFrameloGalleryDataRegister(int pages) {
