@@ -75,6 +75,8 @@ void ServerClient::requestHttpStatusHandler(Key key, int status) {
     AppRoot& root = app();
     if (root.dataConnectCheckNum >= root.dataConnectCheckMaxNum) {
         root.connectionErrorProc();
+        // The request is given up: work waiting on it ends, under the connection error.
+        if (entry.failure) entry.failure(entry.request);
         return;
     }
     ++root.dataConnectCheckNum;

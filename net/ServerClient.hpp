@@ -41,7 +41,7 @@ public:
     // What a lost request sends instead of itself; empty: the request again, as it was.
     using Resend = std::function<void(const Request&)>;
     // An exchange that ended without a reply to read: an HTTP status other than 0, an I/O
-    // error, or a body that is not a JSON object.
+    // error, a body that is not a JSON object, or a lost connection past the resend limit.
     using Failure = std::function<void(const Request&)>;
 
     // ---- the frame ----

@@ -131,22 +131,26 @@ TEST_F(SaveTest, ALostPageOfASaveThatHasEndedSendsNothing) {
     expectIdle();
 }
 
-// A save started anew counts from nothing, even when the last one never ended (the connection
-// error took its popup's place).
-TEST_F(SaveTest, ASaveStartedAgainCountsOnlyItsOwnReplies) {
+// A connection that stays lost gives the save up under the connection error; a save started
+// anew counts from nothing.
+TEST_F(SaveTest, ASaveGivenUpToTheConnectionErrorLeavesNothingForTheNextSave) {
     prepare(1, 2);
     holdAll();
     confirm();
     const auto first = lastSending(2);
     deliver(first[0]);
     deliver(first[1]);
-    w->connectionErrorProc();
-    w->messageMCClose();
+    transport->setOffline(true);
+    lose(first[2]);
+    pump(PopupEntryEffectClip::kLastFrame + 3);
+    EXPECT_EQ(state(), "connectionerror");
+    expectIdle();
+    headless.pressBack();
+    transport->setOffline(false);
 
     confirm();
     const auto second = lastSending(2);
     EXPECT_EQ(w->dataSaveCheckCountNum, 0);
-    deliver(first[2]);
     deliver(second[0]);
     deliver(second[1]);
     EXPECT_EQ(state(), "framelomakesaving");
