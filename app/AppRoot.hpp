@@ -148,8 +148,7 @@ public:
     virtual void loadInterstitial();
     virtual void gameExpProc(int n);
     virtual void payPlusProc(int n);
-    // Interim until the pay operations land beside the fame report: asks the server to take n.
-    void payMinusProc(int n);
+    virtual void payMinusProc(int n);
     virtual void frameloGalleryRegisterDataCheck(int typ, int no, int maxPage);
 
     // ---- export clips and the picture export (AppRootDrawClips.cpp, AppRootExport.cpp) ----

@@ -7,6 +7,7 @@ namespace framelo {
 
 void AppRoot::gameExpProc(int) {}
 void AppRoot::payPlusProc(int) {}
+// Asks the server to take n, as the pay operations will (the registration's fee needs it now).
 void AppRoot::payMinusProc(int n) { nvQuilloryPayMinus(myUid, n); }
 
 }  // namespace framelo
