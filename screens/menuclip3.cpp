@@ -13,5 +13,7 @@ void menuclip3::myFrameloeImageOutput() {}
 void menuclip3::myFrameloFrameloGalleryRegisterProc() {}
 void menuclip3::myFrameloViewClear() {}
 void menuclip3::myFrameloInfoClear() {}
+void menuclip3::shopPaySet() {}
+void menuclip3::myInfoViewSet() {}
 
 }  // namespace framelo

@@ -9,5 +9,6 @@ void menuclip4::shopInitSet() {}
 void menuclip4::charSetBuyProc() {}
 void menuclip4::fullSetBuyProc() {}
 void menuclip4::shopDpClipRemoveLister() {}
+void menuclip4::shopPaySet() {}
 
 }  // namespace framelo

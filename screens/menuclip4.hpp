@@ -16,6 +16,7 @@ public:
     void charSetBuyProc();  // the confirmed buy of a character set
     void fullSetBuyProc();  // the confirmed buy of a full set
     void shopDpClipRemoveLister();  // drops the handlers of the item grid
+    void shopPaySet();  // shows the pay balance
 };
 
 }  // namespace framelo
