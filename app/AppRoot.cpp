@@ -31,6 +31,7 @@ AppRoot::AppRoot(AppServices services)
       LocalRecord(static_cast<SharedState&>(*this)),
       services_(std::move(services)),
       recordIO_(services_.record, services_.keys) {
+    exportClipsSet();
     addFrameScript(1, [this] { stateInitSet(); });
     addFrameScript(2, [this] { catalogueInitSet(); });
     addFrameScript("main", [this] { mainInitSet(); });

@@ -21,11 +21,13 @@
 #include "app/TextUtil.hpp"
 #include "net/ServerClient.hpp"
 #include "page/PageModel.hpp"
+#include "page/stage/StageClips.hpp"
 #include "platform/display/Clip.hpp"
 #include "platform/display/Events.hpp"
 #include "platform/settings/Settings.hpp"
 
 namespace fl {
+class Bitmap;
 class Clock;
 class Stage;
 namespace http { class Client; }
@@ -82,7 +84,8 @@ class AppRoot : private detail::AppClasses,
                 public ShellUtil,
                 public LocalRecord,
                 public PageModel,
-                public ServerClient {
+                public ServerClient,
+                public StageResets {
 public:
     static constexpr const char* kSymbol = "AppRoot";
 
@@ -195,6 +198,55 @@ public:
     // TEMPORARY until the owned-set save lands (it declares and defines this one).
     void charSetItemPlusProc(int n);
 
+    // ---- export clips and the picture export (AppRootDrawClips.cpp, AppRootExport.cpp) ----
+    // The editor mirror: each edit of the editor's page onto page `page` of mc_drawclip.
+    // kind is a DrawKind: 2 background (k 0) and weather (k 1 rain switch, k 2 snow switch),
+    // 3 character, 4 pet, 5 effect, 6 speech text, 7 image text; k the object of its kind.
+    // A page, kind, k, part or colour target outside its range changes nothing.
+    void drawClipFrameProc(int page, int k, int kind, double category, double number);
+    void drawClipTextProc(int page, int k, const std::string& text);
+    // part is a CharPartNum 1-12, or 13 for both outfit layers without the shoes.
+    void drawClipCharSubProc(int page, int k, int part, double number, double shoeType);
+    void drawClipPositionProc(int page, int k, int kind, double x, double y);
+    void drawClipScaleProc(int page, int k, int kind, double scaleX, double scaleY);
+    void drawClipRotationProc(int page, int k, int kind, double rotation);
+    // which 1 speech text k, 2 image text k; colour 2 white, any other black.
+    void drawClipColorProc(int page, int k, int which, double colour);
+
+    // The export renderers: stored page `page` of slot `slot`, or gallery page `page`, into the
+    // same page of my comics' or the gallery's export clip, which the caller has reset.
+    void myFrameloViewSet(int slot, int page);
+    void frameloGalleryViewSet(int page);
+    void myFramelotextColorProc(int page, int k, double colour);
+    void frameloGalleryTextColorProc(int page, int k, double colour);
+    void myFrameloImageTextColorProc(int page, int k, double colour);
+    void frameloGalleryImageTextColorProc(int page, int k, double colour);
+
+    // The export of n pages from the editor (mode 1), my comics (mode 2, slot
+    // isMyFrameloOutputSlotNum) or the gallery (mode 3): restack, mask, then jpgEncoder.
+    // A count above 10 exports the ten pages; below 1 the export ends in the failure notice.
+    void imageSaveDepthProc(int n);
+    void myFrameloImageSaveDepthProc(int n);
+    void frameloGallerySaveDepthProc(int n);
+    // Sizes the picture, writes the name strip when isImageOutputName is 1, captures the
+    // mode's clip and hands the picture on.
+    void jpgEncoder(int mode, int n);
+    // Names the picture by the clock and asks the photo library to save it; its answer
+    // arrives later as one of the two handlers.
+    void saveToCameraRollTest(fl::Bitmap picture);
+    // The saved picture: the waiting popup moves on to the mode's end state.
+    void saveToCameraRoll_completeHandler();
+    // A failed save: the waiting popup moves to the failure notice, the export's flags cleared.
+    void saveToCameraRoll_errorHandler();
+    // Called by an export's ask state as it opens, with its name toggle (0 at rest), so no
+    // export inherits the name from a popup that never reached its end.
+    void imageOutputNameSet(int on);
+    // What the end state's OK clears for an export of that mode, done at once for one that
+    // cannot end: the name flag, the screen's export button and, in the gallery, isMove.
+    void imageOutputClear(int mode);
+    // Holds the art's three export clips in StageResets' fields; the constructor runs it.
+    void exportClipsSet();
+
     // ---- sounds (Sounds.cpp) ----
     void gameEffectSound(int n);
 
@@ -203,9 +255,10 @@ public:
     std::shared_ptr<fl::Clip> mc_messageloadclip() const { return clip("mc_messageloadclip"); }
     std::shared_ptr<fl::Clip> mc_gameendloadclip() const { return clip("mc_gameendloadclip"); }
     std::shared_ptr<fl::Clip> mc_loading() const { return clip("mc_loading"); }
-    std::shared_ptr<fl::Clip> mc_drawclip() const { return clip("mc_drawclip"); }
-    std::shared_ptr<fl::Clip> mc_myframelodrawclip() const { return clip("mc_myframelodrawclip"); }
-    std::shared_ptr<fl::Clip> mc_framelogallerydrawclip() const { return clip("mc_framelogallerydrawclip"); }
+    // The three export clips, as StageResets holds them (see exportClipsSet).
+    std::shared_ptr<ImageSaveStageClip> mc_drawclip() const { return StageResets::mc_drawclip; }
+    std::shared_ptr<ImageSaveStageClip> mc_myframelodrawclip() const { return StageResets::mc_myframelodrawclip; }
+    std::shared_ptr<ImageSaveStageClip> mc_framelogallerydrawclip() const { return StageResets::mc_framelogallerydrawclip; }
 
     // The one instance of every overlay and screen, made by stateInitSet in this order.
     std::shared_ptr<gameendclip> gameendMC;

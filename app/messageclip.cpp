@@ -138,8 +138,10 @@ void messageclip::work(int frame) {
     case 5: textSet2(); break;
     case 6: frameloSave2_1(); break;
     case 7: textSet3(); break;
+    case 8: nameViewSet("mc_nameview4"); break;
     case 9: frameloOutput4_1(); break;
     case 11: frameloMakingCheck6(); break;
+    case 16: nameViewSet("mc_nameview9"); break;
     case 17: frameloOutput9_1(); break;
     case 19: writerEffectSet11(); break;
     case 20: itemViewSet("txt_name12", "txt_price12"); break;
@@ -166,6 +168,13 @@ void messageclip::frameloSave2_1() { root.menuMC2->frameloMakeSaveProc(root.fram
 void messageclip::textSet3() { setText("txt_text3", "저장슬롯 " + std::to_string(root.frameloMakeSaveNo) + "에"); }
 
 void messageclip::frameloOutput4_1() { root.menuMC2->frameloMakeImageOutput(); }
+
+// An export asks with the name toggle fresh from the art, so the flag follows what it shows,
+// whatever an earlier, replaced popup left behind.
+void messageclip::nameViewSet(const char* name) {
+    auto toggle = clip(name);
+    root.imageOutputNameSet(toggle && toggle->currentFrame() == 2 ? 1 : 0);
+}
 
 // Only page 1's stacking list tells whether something is being made.
 void messageclip::frameloMakingCheck6() {
@@ -258,7 +267,7 @@ void messageclip::nameViewToggle(const char* name) {
     if (!toggle) return;
     const bool on = toggle->currentFrame() == 1;
     toggle->gotoAndStop(on ? 2 : 1);
-    root.isImageOutputName = on ? 1 : 0;
+    root.imageOutputNameSet(on ? 1 : 0);
 }
 
 void messageclip::pageResetNoProc() {
@@ -281,9 +290,7 @@ void messageclip::frameloSaveEndProc() {
 }
 
 void messageclip::makeOutputNoProc() {
-    root.isImageOutputName = 0;
-    unlight(root.menuMC2->clip("mc_makemainmenu10"));
-    root.menuMC2->frameloMakeMessageMenuBtnSet();
+    root.imageOutputClear(1);
     close();
 }
 
@@ -298,9 +305,8 @@ void messageclip::myFrameloMenuProc() {
 }
 
 void messageclip::myOutputNoProc() {
-    root.isImageOutputName = 0;
-    unlight(root.menuMC3->clip("mc_myframelomenu6"));
-    myFrameloMenuProc();
+    root.imageOutputClear(2);
+    close();
 }
 
 void messageclip::myOutputEndProc() {
@@ -320,8 +326,7 @@ void messageclip::payShortageProc() {
 }
 
 void messageclip::galleryOutputEndProc() {
-    root.menuMC7->isMove = 0;
-    root.isImageOutputName = 0;
+    root.imageOutputClear(3);
     root.loadInterstitial();
     close();
 }

@@ -146,6 +146,7 @@ private:
     void textSet2();
     void frameloSave2_1();
     void textSet3();
+    void nameViewSet(const char* name);
     void frameloOutput4_1();
     void frameloMakingCheck6();
     void frameloOutput9_1();

@@ -13,6 +13,8 @@ namespace {
 // Offsets within the five placement texts.
 constexpr std::size_t kX = 0, kY = 1, kScaleX = 2, kScaleY = 3, kRotation = 4;
 
+}  // namespace
+
 // Pets know categories 1 to 3, effects 1 and 2; either takes a full set's item as 1000.
 std::string frameCodeText(double category, double number, bool pet) {
     if (number == 0) return "0";
@@ -24,8 +26,6 @@ std::string frameCodeText(double category, double number, bool pet) {
     else return "0";
     return numberText(base + number);
 }
-
-}  // namespace
 
 PageModel::PageModel() { myFrameloDataSlot.fill("0"); }
 

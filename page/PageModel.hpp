@@ -21,6 +21,11 @@
 
 namespace framelo {
 
+// The frameCode text of a pet (pet true) or an effect item: 100 x category + number for the
+// palette categories (pets 1 to 3, effects 1 and 2), 10000000 + number for a full set's item
+// (category 1000); "0" for number 0 or any other category.
+std::string frameCodeText(double category, double number, bool pet);
+
 class PageModel {
 public:
     static constexpr int kPages = 10;  // pages of a Framelo

@@ -156,6 +156,12 @@ TEST_F(PopupsTest, EveryArrivalStartsFromTheArtAndDoesItsWorkAgain) {
     EXPECT_EQ(r->isImageOutputName, 1);
     arriveAt("framelomakeoutput");
     EXPECT_EQ(popup().clip("mc_nameview4")->currentFrame(), 1);
+    // A flag left on by an ask that was replaced follows the fresh toggle: every export starts
+    // without the name.
+    EXPECT_EQ(r->isImageOutputName, 0);
+    r->isImageOutputName = 1;
+    arriveAt("myframelooutput");
+    EXPECT_EQ(r->isImageOutputName, 0);
 
     // The unsaved-work warning is written only while page 1 holds an object.
     const std::string drawn = [&] {
