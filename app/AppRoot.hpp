@@ -140,19 +140,21 @@ public:
     void messageFailProc(std::function<void()> cleanup);
 
     // ---- called by the popups and the main menu; virtual so that popup tests can trace them
-    // (the first six under "progression and adverts" below, the last in page/AppRootLater.cpp) ----
+    // (the first seven under "progression and adverts" below, the last in page/AppRootLater.cpp) ----
     virtual void initPlusExpProc(int n);
     virtual void bannerShow();
     virtual void rewardedVideo_show();
     virtual void loadInterstitial();
     virtual void gameExpProc(int n);
     virtual void payPlusProc(int n);
+    virtual void payMinusProc(int n);
     virtual void frameloGalleryRegisterDataCheck(int typ, int no, int maxPage);
 
     // ---- progression and adverts (app/DailyChain.cpp, app/Adverts.cpp, net/PayFame.cpp) ----
     // With the start-up stages above: currentDateCheck, isInitCheck, adVerCheck, adverInitSet;
     // with the popups' operations above: initPlusExpProc, bannerShow, rewardedVideo_show,
-    // loadInterstitial (one interstitial after each picture export), gameExpProc, payPlusProc.
+    // loadInterstitial (one interstitial after each picture export), gameExpProc, payPlusProc,
+    // payMinusProc.
 
     // The day of a server time: its characters 0-3, 5-6 and 8-9 (YYYYMMDD of "YYYY-MM-DD ...");
     // "" when they are not eight digits.
@@ -161,7 +163,6 @@ public:
     // Pay is the server's: payPlusProc and payMinusProc ask it to add or take n (given
     // positive), and the reply sets the balance. Fame and level are the app's: gameExpProc(n)
     // adds n fame, raises the level one step when the fame reaches a higher one, and reports.
-    void payMinusProc(int n);
     // Reports the fame total and level; kind 1 a level rose, 2 fame only.
     void expLevelPlusProc(int kind, int fame, int level);
     // The level a fame total reaches by gradeExpArray, 1 to currentLevelMaxNum.
