@@ -117,12 +117,4 @@ void AppRoot::loadingPlay() {
     loading->gotoAndPlay(2);
 }
 
-void AppRoot::currentDateCheck() {}
-
-void AppRoot::isInitCheck() {}
-
-void AppRoot::adVerCheck() {}
-
-void AppRoot::adverInitSet() {}
-
 }  // namespace framelo

@@ -34,7 +34,7 @@ class Stage;
 namespace http { class Client; }
 namespace store { class Record; class ProtectedStorage; }
 namespace sound { class SoundBank; }
-namespace ads { class AdNetwork; }
+namespace ads { class AdNetwork; class Banner; class Interstitial; class RewardedVideo; }
 namespace photos { class PhotoLibrary; }
 namespace device { class Device; }
 }  // namespace fl
@@ -140,8 +140,8 @@ public:
     // its failure notice "workfailed", whose OK or back key closes it.
     void messageFailProc(std::function<void()> cleanup);
 
-    // ---- called by the popups and the main menu; empty until their subsystems land
-    // (app/, net/ and page/ AppRootLater.cpp) ----
+    // ---- called by the popups and the main menu; virtual so that popup tests can trace them
+    // (the first seven under "progression and adverts" below, the last in page/AppRootLater.cpp) ----
     virtual void initPlusExpProc(int n);
     virtual void bannerShow();
     virtual void rewardedVideo_show();
@@ -150,6 +150,52 @@ public:
     virtual void payPlusProc(int n);
     virtual void payMinusProc(int n);
     virtual void frameloGalleryRegisterDataCheck(int typ, int no, int maxPage);
+
+    // ---- progression and adverts (app/DailyChain.cpp, app/Adverts.cpp, net/PayFame.cpp) ----
+    // With the start-up stages above: currentDateCheck, isInitCheck, adVerCheck, adverInitSet;
+    // with the popups' operations above: initPlusExpProc, bannerShow, rewardedVideo_show,
+    // loadInterstitial (one interstitial after each picture export), gameExpProc, payPlusProc,
+    // payMinusProc.
+
+    // The day of a server time: its characters 0-3, 5-6 and 8-9 (YYYYMMDD of "YYYY-MM-DD ...");
+    // "" when they are not eight digits.
+    static std::string serverDayOf(const std::string& time);
+
+    // Pay is the server's: payPlusProc and payMinusProc ask it to add or take n (given
+    // positive), and the reply sets the balance. Fame and level are the app's: gameExpProc(n)
+    // adds n fame, raises the level one step when the fame reaches a higher one, and reports.
+    // Reports the fame total and level; kind 1 a level rose, 2 fame only.
+    void expLevelPlusProc(int kind, int fame, int level);
+    // The level a fame total reaches by gradeExpArray, 1 to currentLevelMaxNum.
+    int expLevelOf(int fame) const;
+
+    // The banner: shown within the day's openings and outside tutorials, up over every screen.
+    void bannerHide();
+    // The interstitial of the export's end, shown once loaded and let go when closed.
+    void showInterstitial();
+    void disposeInterstitial();
+    // A new rewarded video becomes the current one; earlier ones keep reporting.
+    void rewardedVideo_load();
+
+    // The advert callbacks.
+    enum class RewardedEvent { Loaded, Opened, Closed, LeftApplication, Started };
+    void loadedHandler2();
+    void errorHandler2(int code);
+    void openedHandler();
+    void closedHandler();
+    void interstitial_loadedHandler();
+    void interstitial_errorHandler(int code);
+    void interstitial_closedHandler();
+    void interstitial_openedHandler();
+    void interstitial_leftApplicationHandler();
+    void rewarded_eventHandler(RewardedEvent event);
+    void rewarded_errorHandler(int code);
+    void rewarded_rewardHandler(int amount, const std::string& type);
+
+    std::shared_ptr<fl::ads::Banner> adView;
+    std::shared_ptr<fl::ads::Interstitial> _interstitial;  // null while none exists
+    std::shared_ptr<fl::ads::RewardedVideo> _rewardedVideoAd;  // the current one
+    std::vector<std::shared_ptr<fl::ads::RewardedVideo>> earlierRewardedVideoAds;
 
     // ---- export clips and the picture export (AppRootDrawClips.cpp, AppRootExport.cpp) ----
     // The editor mirror: each edit of the editor's page onto page `page` of mc_drawclip.

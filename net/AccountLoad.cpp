@@ -19,17 +19,6 @@ using nlohmann::json;
 constexpr std::size_t kSetFlags = 20;
 constexpr int kLowestLevel = 1;
 
-// Characters 0-3, 5-6 and 8-9 of the server time: YYYYMMDD for "YYYY-MM-DD ...". Anything
-// that does not give eight digits gives "", so no bad day reaches the local record.
-std::string dayOf(const std::string& time) {
-    if (time.size() < 10) return {};
-    std::string day;
-    day.append(time, 0, 4).append(time, 5, 2).append(time, 8, 2);
-    for (char c : day)
-        if (c < '0' || c > '9') return {};
-    return day;
-}
-
 // An owned-set text; an empty one leaves the flags as they are. Every set keeps exactly one
 // flag, "1" owned and "0" for anything else, so that the flags go back to the server whole.
 void readSetFlags(const std::string& text, std::vector<std::string>& flags) {
@@ -77,8 +66,9 @@ void ServerClient::nvQuilloryDataLoadCompleteHandler(const Request&, const json&
     root.qlyGameExpNum = reply::number(*info, "qlyGameExpNum");
 
     root.currentDBTime = reply::text(reply, "currentTime");
+    // A time that names no day stores none, so no bad day reaches the local record.
     if (root.isDailyNum.empty()) {
-        if (std::string day = dayOf(root.currentDBTime); !day.empty()) root.saveIsDailyNum(day);
+        if (std::string day = AppRoot::serverDayOf(root.currentDBTime); !day.empty()) root.saveIsDailyNum(day);
     }
     root.qlyDBGameVersion = reply::text(reply, "gameVersion");
 

@@ -1,12 +1,88 @@
-// Pay and fame requests. Pay changes only by the server's answer; fame and level are the app's
-// and are reported.
+// Pay, fame and the writer level. Pay changes only by the server's answer; fame and level are
+// the app's: it adds fame at once, decides the level and reports both.
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <optional>
 
 #include "app/AppRoot.hpp"
+#include "net/Reply.hpp"
 #include "net/ServerClient.hpp"
+#include "page/NumberText.hpp"
+#include "screens/menuclip3.hpp"
+#include "screens/menuclip4.hpp"
 
 namespace framelo {
 
 using nlohmann::json;
+
+namespace {
+
+constexpr int kLevelRose = 1;
+constexpr int kFameOnly = 2;
+
+// The new balance of a pay reply; nothing when the reply names none, so that a reply without
+// it never shows a balance of 0.
+std::optional<int> cashOf(const json& reply) {
+    const auto it = reply.find("cash");
+    if (it == reply.end()) return std::nullopt;
+    if (it->is_number()) return reply::number(reply, "cash");
+    if (!it->is_string() || it->get_ref<const std::string&>().empty()) return std::nullopt;
+    const auto& s = it->get_ref<const std::string&>();
+    int n = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return n;
+}
+
+// Both pay replies: the balance the server now holds, shown on the screens that show it.
+// Refusals ("NotValueScope", "CashLack", "NotMember", ...) change nothing.
+void payReplyProc(AppRoot& root, const json& reply) {
+    if (reply::result(reply) != "ok") return;
+    const std::optional<int> cash = cashOf(reply);
+    if (!cash) return;
+    root.qlyGameCashNum = *cash;
+    if (root.gameMenuNum == 3) root.menuMC3->shopPaySet();
+    if (root.gameMenuNum == 4) root.menuMC4->shopPaySet();
+}
+}  // namespace
+
+// ---------------------------------------------------------------- operations of the root
+
+void AppRoot::payPlusProc(int n) { nvQuilloryPayPlus(myUid, n); }
+
+void AppRoot::payMinusProc(int n) { nvQuilloryPayMinus(myUid, n); }
+
+void AppRoot::expLevelPlusProc(int kind, int fame, int level) {
+    dataExpLevelTypNum = kind;
+    nvQuilloryLevelExpPlus(myUid, fame, level);
+}
+
+// Each entry of gradeExpArray is the fame at which the next level begins; a bound belongs to
+// the higher level.
+int AppRoot::expLevelOf(int fame) const {
+    int level = 1;
+    const int top = std::min(currentLevelMaxNum, static_cast<int>(gradeExpArray.size()));
+    for (int l = 2; l <= top; ++l)
+        if (fame >= textToNumber(gradeExpArray[static_cast<std::size_t>(l - 1)])) level = l;
+    return level;
+}
+
+// One level step per call, and only upwards: a gain over several levels takes one more step
+// at each level-up popup's OK, and a stored level above what the fame reaches stays as it is.
+void AppRoot::gameExpProc(int n) {
+    qlyGameExpNum = n > 0 && qlyGameExpNum > INT_MAX - n ? INT_MAX : qlyGameExpNum + n;
+    const int reached = expLevelOf(qlyGameExpNum);
+    if (reached > qlyGameLevelNum && qlyGameLevelNum < currentLevelMaxNum) {
+        ++qlyGameLevelNum;
+        expLevelPlusProc(kLevelRose, qlyGameExpNum, qlyGameLevelNum);
+    } else if (n != 0) {
+        expLevelPlusProc(kFameOnly, qlyGameExpNum, qlyGameLevelNum);
+    }
+}
+
+// ---------------------------------------------------------------- the three families
 
 void ServerClient::nvQuilloryPayPlus(int uid, int n) {
     send(makeRequest(Family::PayPlus, {std::to_string(uid), std::to_string(n)}),
@@ -26,9 +102,22 @@ void ServerClient::nvQuilloryLevelExpPlus(int uid, int fame, int level) {
          &ServerClient::nvQuilloryLevelExpPlusCompleteHandler);
 }
 
-// Their answers take no effect here yet.
-void ServerClient::nvQuilloryPayPlusCompleteHandler(const Request&, const json&) {}
-void ServerClient::nvQuilloryPayMinusCompleteHandler(const Request&, const json&) {}
-void ServerClient::nvQuilloryLevelExpPlusCompleteHandler(const Request&, const json&) {}
+void ServerClient::nvQuilloryPayPlusCompleteHandler(const Request&, const json& reply) { payReplyProc(app(), reply); }
+
+void ServerClient::nvQuilloryPayMinusCompleteHandler(const Request&, const json& reply) { payReplyProc(app(), reply); }
+
+// A failed report leaves the raised level and the fame in the app, without the popup.
+void ServerClient::nvQuilloryLevelExpPlusCompleteHandler(const Request& request, const json& reply) {
+    AppRoot& root = app();
+    if (reply::result(reply) != "ok" || reply::message(reply) != "success") return;
+    if (request.kind == kLevelRose) root.messageMCOpen("writerlevelup");
+    if (root.gameMenuNum == 3) {
+        // The fame buy's button comes back once its fame is reported; the panel hides it again
+        // at the top level.
+        if (auto panel = root.menuMC3->find("mc_myinfo"); panel && panel->visible())
+            if (auto buy = panel->find("btn_buy")) buy->setVisible(true);
+        root.menuMC3->myInfoViewSet();
+    }
+}
 
 }  // namespace framelo

@@ -1,9 +1,13 @@
 // Slot deletion, the rankings and coupons.
 
+#include <optional>
+
 #include "app/AppRoot.hpp"
+#include "app/messageclip.hpp"
 #include "net/Reply.hpp"
 #include "net/ServerClient.hpp"
 #include "net/WorkRequests.hpp"
+#include "platform/display/TextField.hpp"
 #include "screens/menuclip5.hpp"
 
 namespace framelo {
@@ -53,7 +57,66 @@ void ServerClient::nvQuilloryRankDataLoadCompleteHandler(const Request& request,
     root.menuMC5->rankingInfoViewSet(type);
 }
 
-// Their answers take no effect here yet.
-void ServerClient::nvQuilloryCouponCheckCompleteHandler(const Request&, const json&) {}
+// ---------------------------------------------------------------- coupons
+
+namespace {
+
+// What a coupon of each reward type grants: pay, or one of the character sets that only
+// coupons give.
+struct CouponReward {
+    int pay = 0;
+    int charSet = 0;
+};
+
+std::optional<CouponReward> couponRewardOf(int type) {
+    switch (type) {
+    case 1:
+    case 2: return CouponReward{.pay = 200};
+    case 3: return CouponReward{.charSet = 13};
+    case 4:
+    case 8: return CouponReward{.pay = 50};
+    case 5: return CouponReward{.charSet = 14};
+    case 6: return CouponReward{.pay = 1000};
+    case 7: return CouponReward{.charSet = 15};
+    default: return std::nullopt;
+    }
+}
+
+// The line a refusal shows; null for the codes that leave the line as it was.
+const char* couponErrorText(const std::string& message) {
+    if (message == "UseCounpon" || message == "ExistUseDailycoupon") return "이미 사용된 쿠폰입니다!";
+    if (message == "NotFoundCoupon") return "존재하지 않는 쿠폰번호입니다!";
+    if (message == "UnableCoupon") return "활성화 되지 않는 쿠폰입니다!";
+    if (message == "ExistUsecoupon") return "이미 쿠폰아이템을 받았습니다!";
+    return nullptr;
+}
+
+}  // namespace
+
+// An accepted coupon is granted even when its popup has been closed meanwhile; the popup is
+// answered only while it still asks for the code, never one that has taken its place.
+void ServerClient::nvQuilloryCouponCheckCompleteHandler(const Request&, const json& reply) {
+    AppRoot& root = app();
+    messageclip& popup = *root.messageMC;
+    const bool asking = root.isMessageNum == 1 && popup.currentFrameLabel() == "coupon";
+    const std::string result = reply::result(reply);
+    if (result == "ok") {
+        const int type = reply::number(reply, "cType");
+        const std::optional<CouponReward> reward = couponRewardOf(type);
+        if (reward && reward->pay > 0) root.payPlusProc(reward->pay);
+        if (reward && reward->charSet > 0) root.charSetItemPlusProc(reward->charSet);
+        if (!asking) return;
+        popup.gotoAndStop("couponreceivedone");
+        // An unknown type has no picture of its own.
+        auto picture = popup.clip("mc_couponitemclip");
+        if (reward)
+            picture->gotoAndStop(type);
+        else
+            picture->setVisible(false);
+    } else if (result == "error" && asking) {
+        if (const char* line = couponErrorText(reply::message(reply))) popup.field("txt_error29")->setText(line);
+        popup.object("btn_yes29")->setVisible(true);
+    }
+}
 
 }  // namespace framelo

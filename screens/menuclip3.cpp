@@ -13,6 +13,8 @@ void menuclip3::myFrameloMessageMenuBtnSet() {}
 void menuclip3::myFrameloeImageOutput() {}
 void menuclip3::myFrameloViewClear() {}
 void menuclip3::myFrameloInfoClear() {}
+void menuclip3::shopPaySet() {}
+void menuclip3::myInfoViewSet() {}
 
 // The editor's entry loads the slot into its pages.
 void menuclip3::myFrameloEditProc() {

@@ -20,6 +20,8 @@ public:
     void myFrameloFrameloGalleryRegisterProc();  // registers the viewed slot in the gallery
     void myFrameloViewClear();  // empties the my-comics stage
     void myFrameloInfoClear();  // empties the page text and hides the page buttons
+    void shopPaySet();  // shows the pay balance
+    void myInfoViewSet();  // fills the my-info panel from the profile
 
     int myFrameloViewSlotNum = 0;  // the slot viewed, 1 to 5; 0 none
     int myFrameloViewMaxPage = 0;  // its page count

@@ -10,5 +10,6 @@ void menuclip4::charSetBuyProc() {}
 void menuclip4::fullSetBuyProc() {}
 void menuclip4::shopDpClipRemoveLister() {}
 void menuclip4::itemViewSet(int, int) {}
+void menuclip4::shopPaySet() {}
 
 }  // namespace framelo

@@ -17,6 +17,7 @@ public:
     void fullSetBuyProc();  // the confirmed buy of a full set
     void shopDpClipRemoveLister();  // drops the handlers of the item grid
     void itemViewSet(int tab, int n);  // shows item n of tab 2 (full sets) or 3 (character sets)
+    void shopPaySet();  // shows the pay balance
 };
 
 }  // namespace framelo
