@@ -141,7 +141,7 @@ public:
     void messageFailProc(std::function<void()> cleanup);
 
     // ---- called by the popups and the main menu; virtual so that popup tests can trace them
-    // (the first seven under "progression and adverts" below, the last in page/AppRootLater.cpp) ----
+    // (the first seven under "progression and adverts" below, the last in page/FrameloRegister.cpp) ----
     virtual void initPlusExpProc(int n);
     virtual void bannerShow();
     virtual void rewardedVideo_show();
