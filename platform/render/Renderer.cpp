@@ -118,7 +118,7 @@ bool worthCaching(const art::Graphic& g) {
 
 // Pictures kept for one capture: a comic shows the same characters, balloons and scenery on
 // every page, at the same scale and sub-pixel offset, so each is drawn once and copied after.
-// Bounded by bytes; what does not fit is drawn directly.
+// Pictures shown only once are drawn directly, and so is what does not fit the byte budget.
 class CapturePool {
 public:
     struct Key {
@@ -146,6 +146,12 @@ public:
         if (fresh) it->second = worthCaching(g);
         return it->second;
     }
+    // Counted before drawing, so that pictures shown once skip the copy.
+    void sight(const Key& k) { ++sightings_[k]; }
+    bool repeated(const Key& k) const {
+        auto it = sightings_.find(k);
+        return it != sightings_.end() && it->second > 1;
+    }
     ShapeCache* find(const Key& k) {
         auto it = pictures_.find(k);
         return it == pictures_.end() ? nullptr : &it->second;
@@ -164,6 +170,7 @@ public:
 
 private:
     std::unordered_map<const art::Graphic*, bool> worth_;
+    std::unordered_map<Key, int, KeyHash> sightings_;
     std::unordered_map<Key, ShapeCache, KeyHash> pictures_;
     size_t bytes_ = 0;
 };
@@ -180,13 +187,21 @@ public:
         double a = alpha * o.alpha();
         if (a <= 0.002) return;
         const art::Color* t = tint ? tint : (o.tint() ? &*o.tint() : nullptr);
-        if (o.mask()) masked(o, m, a, t);
+        if (o.mask() && !counting_) masked(o, m, a, t);
         else body(o, m, a, t);
     }
 
+    // Only counts the pictures the pool might keep, drawing nothing.
+    void countOnly() { counting_ = true; }
+
     // The object's own drawing and its children.
     void body(const DisplayObject& o, const Matrix& m, double a, const art::Color* t) {
-        if (const Shape* s = o.asShape()) {
+        if (counting_) {
+            const Shape* s = o.asShape();
+            if (s && !s->localBounds().empty() && m.mapRect(s->localBounds()).intersects(clip_) &&
+                pool_->worth(s->graphic()))
+                pool_->sight(poolKey(*s, m, t));
+        } else if (const Shape* s = o.asShape()) {
             const Rect& b = s->localBounds();
             if (!b.empty()) {
                 Rect device = m.mapRect(b);
@@ -295,13 +310,17 @@ private:
 
     // As cached, from the capture's pool: the picture is shared by every shape showing the
     // same graphic the same way.
+    static CapturePool::Key poolKey(const Shape& s, const Matrix& m, const art::Color* t) {
+        double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
+        return {&s.graphic(), m.a, m.b, m.c, m.d, static_cast<int>(std::lround(fx * 128)),
+                static_cast<int>(std::lround(fy * 128)), t != nullptr, t ? *t : art::Color{}};
+    }
+
     bool pooled(const Shape& s, const Matrix& m, const Rect& device, double a, const art::Color* t) {
         if (!pool_->worth(s.graphic())) return false;
+        CapturePool::Key k = poolKey(s, m, t);
+        if (!pool_->repeated(k)) return false;
         double ix = std::floor(m.tx), iy = std::floor(m.ty);
-        double fx = m.tx - ix, fy = m.ty - iy;
-        CapturePool::Key k{&s.graphic(), m.a, m.b, m.c, m.d,
-                           static_cast<int>(std::lround(fx * 128)), static_cast<int>(std::lround(fy * 128)),
-                           t != nullptr, t ? *t : art::Color{}};
         ShapeCache* c = pool_->find(k);
         if (!c) {
             ShapeCache probe;
@@ -465,6 +484,7 @@ private:
     Rect clip_;
     bool reuse_;
     CapturePool* pool_;
+    bool counting_ = false;
     std::vector<MaskPart> parts_;
 };
 
@@ -489,9 +509,15 @@ void drawContent(cairo_t* cr, const DisplayObject& object, CapturePool* pool) {
     Matrix base{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
     double x1, y1, x2, y2;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    Painter painter(cr, base.mapRect({x1, y1, x2 - x1, y2 - y1}), false, pool);
-    cairo_save(cr);
+    Rect clip = base.mapRect({x1, y1, x2 - x1, y2 - y1});
     const art::Color* tint = object.tint() ? &*object.tint() : nullptr;
+    if (pool) {
+        Painter counter(cr, clip, false, pool);
+        counter.countOnly();
+        counter.body(object, base, 1.0, tint);
+    }
+    Painter painter(cr, clip, false, pool);
+    cairo_save(cr);
     painter.body(object, base, 1.0, tint);
     cairo_restore(cr);
 }
