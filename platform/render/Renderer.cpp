@@ -105,6 +105,17 @@ namespace {
 
 constexpr long kMaxCachedPixels = 1600 * 1600;
 
+// Whether every pixel of the picture is painted by one fill or one stroke at most, so fading
+// each paint gives the same as fading the picture as a whole.
+bool paintsOnce(const art::Graphic& g) {
+    if (g.shapes.size() + g.texts.size() > 1) return false;
+    for (const art::Shape& s : g.shapes)
+        if (s.fill.visible() && s.stroke.visible() && s.lineWidth > 0) return false;
+    for (const art::StaticText& t : g.texts)
+        if (t.outlineWidth > 0 && t.outline.a > 0) return false;
+    return true;
+}
+
 // Outlines, curves, texts and gradients cost far more to draw than to copy.
 bool worthCaching(const art::Graphic& g) {
     if (!g.texts.empty() || g.shapes.size() > 3) return true;
@@ -207,7 +218,7 @@ public:
                 Rect device = m.mapRect(b);
                 if (device.intersects(clip_)) {
                     if (!(reuse_ && cached(*s, m, device, a, t)) && !(pool_ && pooled(*s, m, device, a, t))) {
-                        if (a >= 0.998 || s->graphic().shapes.size() + s->graphic().texts.size() <= 1) {
+                        if (a >= 0.998 || paintsOnce(s->graphic())) {
                             graphic(*s, m, a, t);
                         } else {
                             // A see-through picture is see-through as a whole, as when kept.
