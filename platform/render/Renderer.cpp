@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/DisplayObject.hpp"
@@ -104,6 +105,17 @@ namespace {
 
 constexpr long kMaxCachedPixels = 1600 * 1600;
 
+// Whether every pixel of the picture is painted by one fill or one stroke at most, so fading
+// each paint gives the same as fading the picture as a whole.
+bool paintsOnce(const art::Graphic& g) {
+    if (g.shapes.size() + g.texts.size() > 1) return false;
+    for (const art::Shape& s : g.shapes)
+        if (s.fill.visible() && s.stroke.visible() && s.lineWidth > 0) return false;
+    for (const art::StaticText& t : g.texts)
+        if (t.outlineWidth > 0 && t.outline.a > 0) return false;
+    return true;
+}
+
 // Outlines, curves, texts and gradients cost far more to draw than to copy.
 bool worthCaching(const art::Graphic& g) {
     if (!g.texts.empty() || g.shapes.size() > 3) return true;
@@ -115,9 +127,69 @@ bool worthCaching(const art::Graphic& g) {
     return false;
 }
 
+// Pictures kept for one capture: a comic shows the same characters, balloons and scenery on
+// every page, at the same scale and sub-pixel offset, so each is drawn once and copied after.
+// Pictures shown only once are drawn directly, and so is what does not fit the byte budget.
+class CapturePool {
+public:
+    struct Key {
+        const art::Graphic* graphic;
+        double a, b, c, d;
+        int fx, fy;  // sub-pixel offset in 1/128 px
+        bool tinted;
+        art::Color tint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            size_t h = std::hash<const void*>()(k.graphic);
+            auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+            for (double v : {k.a, k.b, k.c, k.d}) mix(std::hash<double>()(v + 0.0));  // -0 as 0
+            mix(static_cast<size_t>(k.fx) * 131 + static_cast<size_t>(k.fy));
+            return h;
+        }
+    };
+    static constexpr size_t kMaxBytes = 16u << 20;
+
+    // Whether pictures of the graphic are worth keeping, worked out once per graphic.
+    bool worth(const art::Graphic& g) {
+        auto [it, fresh] = worth_.try_emplace(&g, false);
+        if (fresh) it->second = worthCaching(g);
+        return it->second;
+    }
+    // Counted before drawing, so that pictures shown once skip the copy.
+    void sight(const Key& k) { ++sightings_[k]; }
+    bool repeated(const Key& k) const {
+        auto it = sightings_.find(k);
+        return it != sightings_.end() && it->second > 1;
+    }
+    ShapeCache* find(const Key& k) {
+        auto it = pictures_.find(k);
+        return it == pictures_.end() ? nullptr : &it->second;
+    }
+    // A fresh entry for a picture of w × h pixels, or null when it would not fit.
+    ShapeCache* add(const Key& k, long w, long h) {
+        size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        if (bytes_ + bytes > kMaxBytes) return nullptr;
+        bytes_ += bytes;
+        return &pictures_[k];
+    }
+    void giveBack(const Key& k, long w, long h) {
+        pictures_.erase(k);
+        bytes_ -= static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    }
+
+private:
+    std::unordered_map<const art::Graphic*, bool> worth_;
+    std::unordered_map<Key, int, KeyHash> sightings_;
+    std::unordered_map<Key, ShapeCache, KeyHash> pictures_;
+    size_t bytes_ = 0;
+};
+
 class Painter {
 public:
-    Painter(cairo_t* cr, Rect deviceClip, bool reuse = false) : cr_(cr), clip_(deviceClip), reuse_(reuse) {}
+    Painter(cairo_t* cr, Rect deviceClip, bool reuse = false, CapturePool* pool = nullptr)
+        : cr_(cr), clip_(deviceClip), reuse_(reuse), pool_(pool) {}
 
     void node(const DisplayObject& o, const Matrix& parent, double alpha, const art::Color* tint) {
         if (!o.visible() || o.isMasking()) return;
@@ -126,19 +198,27 @@ public:
         double a = alpha * o.alpha();
         if (a <= 0.002) return;
         const art::Color* t = tint ? tint : (o.tint() ? &*o.tint() : nullptr);
-        if (o.mask()) masked(o, m, a, t);
+        if (o.mask() && !counting_) masked(o, m, a, t);
         else body(o, m, a, t);
     }
 
+    // Only counts the pictures the pool might keep, drawing nothing.
+    void countOnly() { counting_ = true; }
+
     // The object's own drawing and its children.
     void body(const DisplayObject& o, const Matrix& m, double a, const art::Color* t) {
-        if (const Shape* s = o.asShape()) {
+        if (counting_) {
+            const Shape* s = o.asShape();
+            if (s && !s->localBounds().empty() && m.mapRect(s->localBounds()).intersects(clip_) &&
+                pool_->worth(s->graphic()))
+                pool_->sight(poolKey(*s, m, t));
+        } else if (const Shape* s = o.asShape()) {
             const Rect& b = s->localBounds();
             if (!b.empty()) {
                 Rect device = m.mapRect(b);
                 if (device.intersects(clip_)) {
-                    if (!reuse_ || !cached(*s, m, device, a, t)) {
-                        if (a >= 0.998 || s->graphic().shapes.size() + s->graphic().texts.size() <= 1) {
+                    if (!(reuse_ && cached(*s, m, device, a, t)) && !(pool_ && pooled(*s, m, device, a, t))) {
+                        if (a >= 0.998 || paintsOnce(s->graphic())) {
                             graphic(*s, m, a, t);
                         } else {
                             // A see-through picture is see-through as a whole, as when kept.
@@ -232,30 +312,82 @@ private:
                     std::fabs(c.c - m.c) < eps && std::fabs(c.d - m.d) < eps && std::fabs(c.fx - fx) < subpixel &&
                     std::fabs(c.fy - fy) < subpixel && c.tinted == (t != nullptr) && (!t || c.tint == *t);
         if (!same) {
-            int x0 = static_cast<int>(std::floor(device.x - ix)) - 1;
-            int y0 = static_cast<int>(std::floor(device.y - iy)) - 1;
-            int x1 = static_cast<int>(std::ceil(device.right() - ix)) + 1;
-            int y1 = static_cast<int>(std::ceil(device.bottom() - iy)) + 1;
-            long w = x1 - x0, h = y1 - y0;
-            if (w <= 0 || h <= 0 || w * h > kMaxCachedPixels) return false;
-            if (c.bitmap.width() != w || c.bitmap.height() != h) {
-                c.bitmap = Bitmap(static_cast<int>(w), static_cast<int>(h));
-                if (c.bitmap.empty()) return false;
-            }
-            cairo_t* cc = cairo_create(c.bitmap.surface());
-            cairo_set_operator(cc, CAIRO_OPERATOR_CLEAR);
-            cairo_paint(cc);
-            cairo_set_operator(cc, CAIRO_OPERATOR_OVER);
-            Painter inner(cc, {0, 0, double(w), double(h)});
-            inner.graphic(s, {m.a, m.b, m.c, m.d, fx - x0, fy - y0}, 1.0, t);
-            cairo_destroy(cc);
-            cairo_surface_mark_dirty(c.bitmap.surface());
-            c.a = m.a; c.b = m.b; c.c = m.c; c.d = m.d;
-            c.fx = fx; c.fy = fy;
-            c.x0 = x0; c.y0 = y0;
-            c.tinted = t != nullptr;
-            if (t) c.tint = *t;
+            long w = 0, h = 0;
+            if (!extent(m, device, c, w, h) || !make(c, s, m, w, h, t)) return false;
         }
+        blit(c, ix, iy, a);
+        return true;
+    }
+
+    // As cached, from the capture's pool: the picture is shared by every shape showing the
+    // same graphic the same way.
+    static CapturePool::Key poolKey(const Shape& s, const Matrix& m, const art::Color* t) {
+        double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
+        return {&s.graphic(), m.a, m.b, m.c, m.d, static_cast<int>(std::lround(fx * 128)),
+                static_cast<int>(std::lround(fy * 128)), t != nullptr, t ? *t : art::Color{}};
+    }
+
+    bool pooled(const Shape& s, const Matrix& m, const Rect& device, double a, const art::Color* t) {
+        if (!pool_->worth(s.graphic())) return false;
+        CapturePool::Key k = poolKey(s, m, t);
+        if (!pool_->repeated(k)) return false;
+        double ix = std::floor(m.tx), iy = std::floor(m.ty);
+        ShapeCache* c = pool_->find(k);
+        if (!c) {
+            ShapeCache probe;
+            long w = 0, h = 0;
+            if (!extent(m, device, probe, w, h)) return false;
+            c = pool_->add(k, w, h);
+            if (!c) return false;
+            c->x0 = probe.x0;
+            c->y0 = probe.y0;
+            if (!make(*c, s, m, w, h, t)) {
+                pool_->giveBack(k, w, h);
+                return false;
+            }
+        }
+        blit(*c, ix, iy, a);
+        return true;
+    }
+
+    // The pixel extent of the picture around its whole-pixel origin; false when too large.
+    static bool extent(const Matrix& m, const Rect& device, ShapeCache& c, long& w, long& h) {
+        double ix = std::floor(m.tx), iy = std::floor(m.ty);
+        int x0 = static_cast<int>(std::floor(device.x - ix)) - 1;
+        int y0 = static_cast<int>(std::floor(device.y - iy)) - 1;
+        int x1 = static_cast<int>(std::ceil(device.right() - ix)) + 1;
+        int y1 = static_cast<int>(std::ceil(device.bottom() - iy)) + 1;
+        w = x1 - x0;
+        h = y1 - y0;
+        if (w <= 0 || h <= 0 || w * h > kMaxCachedPixels) return false;
+        c.x0 = x0;
+        c.y0 = y0;
+        return true;
+    }
+
+    // Draws the picture into c's bitmap (w × h at c.x0, c.y0 from its whole-pixel origin).
+    static bool make(ShapeCache& c, const Shape& s, const Matrix& m, long w, long h, const art::Color* t) {
+        if (c.bitmap.width() != w || c.bitmap.height() != h) {
+            c.bitmap = Bitmap(static_cast<int>(w), static_cast<int>(h));
+            if (c.bitmap.empty()) return false;
+        }
+        double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
+        cairo_t* cc = cairo_create(c.bitmap.surface());
+        cairo_set_operator(cc, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cc);
+        cairo_set_operator(cc, CAIRO_OPERATOR_OVER);
+        Painter inner(cc, {0, 0, double(w), double(h)});
+        inner.graphic(s, {m.a, m.b, m.c, m.d, fx - c.x0, fy - c.y0}, 1.0, t);
+        cairo_destroy(cc);
+        cairo_surface_mark_dirty(c.bitmap.surface());
+        c.a = m.a; c.b = m.b; c.c = m.c; c.d = m.d;
+        c.fx = fx; c.fy = fy;
+        c.tinted = t != nullptr;
+        if (t) c.tint = *t;
+        return true;
+    }
+
+    void blit(const ShapeCache& c, double ix, double iy, double a) {
         double x = ix + c.x0, y = iy + c.y0;
         cairo_identity_matrix(cr_);
         cairo_set_source_surface(cr_, c.bitmap.surface(), x, y);
@@ -269,7 +401,6 @@ private:
             cairo_paint_with_alpha(cr_, a);
             cairo_restore(cr_);
         }
-        return true;
     }
 
     void graphic(const Shape& s, const Matrix& m, double a, const art::Color* t) {
@@ -363,6 +494,8 @@ private:
     cairo_t* cr_;
     Rect clip_;
     bool reuse_;
+    CapturePool* pool_;
+    bool counting_ = false;
     std::vector<MaskPart> parts_;
 };
 
@@ -379,18 +512,30 @@ void draw(cairo_t* cr, const DisplayObject& object, bool reuse) {
     cairo_restore(cr);
 }
 
-void drawContent(cairo_t* cr, const DisplayObject& object) {
+namespace {
+
+void drawContent(cairo_t* cr, const DisplayObject& object, CapturePool* pool) {
     cairo_matrix_t cm;
     cairo_get_matrix(cr, &cm);
     Matrix base{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
     double x1, y1, x2, y2;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-    Painter painter(cr, base.mapRect({x1, y1, x2 - x1, y2 - y1}));
-    cairo_save(cr);
+    Rect clip = base.mapRect({x1, y1, x2 - x1, y2 - y1});
     const art::Color* tint = object.tint() ? &*object.tint() : nullptr;
+    if (pool) {
+        Painter counter(cr, clip, false, pool);
+        counter.countOnly();
+        counter.body(object, base, 1.0, tint);
+    }
+    Painter painter(cr, clip, false, pool);
+    cairo_save(cr);
     painter.body(object, base, 1.0, tint);
     cairo_restore(cr);
 }
+
+}  // namespace
+
+void drawContent(cairo_t* cr, const DisplayObject& object) { drawContent(cr, object, nullptr); }
 
 void drawStage(const Stage& stage, Bitmap& target, double scale) {
     if (target.empty()) return;
@@ -419,7 +564,8 @@ Bitmap capture(const DisplayObject& object, Rect area) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_translate(cr, -area.x, -area.y);
-    drawContent(cr, object);
+    CapturePool pool;  // let go with the capture: its pictures are seldom wanted again soon
+    drawContent(cr, object, &pool);
     cairo_destroy(cr);
     cairo_surface_mark_dirty(b.surface());
     return b;

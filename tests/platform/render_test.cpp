@@ -271,6 +271,52 @@ TEST(Render, KeptPicturesDrawLikeFreshOnes) {
     compare("after changing back");
 }
 
+// A capture draws a picture that repeats (a character on every page) once and copies it after;
+// each copy must still show its own tint, transparency, mirroring and sub-pixel place.
+TEST(Render, RepeatedPicturesInOneCaptureKeepTheirOwnLook) {
+    art::Graphic g;
+    g.shapes.push_back(shapeOf(art::draw::ellipse(30, 30, 25, 20), solid(0xFFC93C), solid(0x2E2A35), 3));
+    add(symbol("t_repeated", 1, {graphicAt(1, 1, g)}));
+    struct Case {
+        double x, y, scaleX;
+        std::optional<art::Color> tint;
+        double alpha;
+    };
+    const Case cases[] = {
+        {0, 0, 1, std::nullopt, 1},
+        {70, 0, 1, art::Color::rgb(0xFF0000), 1},
+        {140, 0, 1, art::Color::rgb(0x0000FF), 1},
+        {210.5, 0.25, 1, std::nullopt, 1},
+        {60, 70, -1, std::nullopt, 1},
+        {70, 70, 1, std::nullopt, 0.5},
+        {140, 70, 1, art::Color::rgb(0xFF0000), 1},
+        {210, 70, 1, std::nullopt, 1},
+    };
+    auto make = [](const Case& c) {
+        auto clip = create<Clip>("t_repeated");
+        clip->setPosition(c.x, c.y);
+        clip->setScale(c.scaleX, 1);
+        clip->setTint(c.tint);
+        clip->setAlpha(c.alpha);
+        return clip;
+    };
+    auto all = sprite("all");
+    for (const Case& c : cases) all->addChild(make(c));
+    const Rect area{0, 0, 280, 140};
+    Bitmap together = render::capture(*all, area);
+    for (const Case& c : cases) {
+        auto alone = sprite("alone");
+        alone->addChild(make(c));
+        Bitmap one = render::capture(*alone, area);
+        const int left = static_cast<int>(c.scaleX < 0 ? c.x - 60 : c.x), top = static_cast<int>(c.y);
+        int off = 0;
+        for (int y = top; y < top + 62; ++y)
+            for (int x = left; x < left + 62; ++x)
+                if (!near(rgbAt(together, x, y), rgbAt(one, x, y), 4)) ++off;
+        EXPECT_EQ(off, 0) << "the copy at " << c.x << ", " << c.y;
+    }
+}
+
 // ---------------------------------------------------------------- pictures
 
 // Compares with a tolerance for font rasterising differences; FRAMELO_UPDATE_PICTURES=1
