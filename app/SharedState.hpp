@@ -94,22 +94,11 @@ struct SharedState {
     int dataRegisterSlotNum = 0;
     int dataRegisterMaxPageNum = 0;
 
-    // Requests: the shared retry count and what each family keeps for its resend.
+    // Requests: the shared retry count (each request keeps its own arguments for a resend),
+    // and the ranking type last asked for.
     int dataConnectCheckNum = 0;
     int dataConnectCheckMaxNum = 3;
-    int dataPlayPlusNum = 0;
-    int dataPlayMinusNum = 0;
-    int dataExpPlusNum = 0;
-    int dataLevelPlusNum = 0;
-    std::string dataSlotSaveInfo;
-    std::string dataFullSetItemInfo;
-    std::string dataCharSetItemInfo;
-    int dataSlotInfo = 0;
-    int dataFrameloGalleryLikeNum = 0;
-    int frameloGalleryLoadAdNum = 0;
-    int frameloGalleryLoadAlignTyp = 0;
     int rankingTypNum = 0;
-    std::string couponData;
 
     // Gallery and ranking lists: row r at index r - 1, replaced whole by each reply.
     int frameloGalleryTypNum = 0;  // 1 own, 2 promoted, 3 and 4 the general list
