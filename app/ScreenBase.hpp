@@ -13,6 +13,8 @@ class RootClip : public fl::Clip {
 public:
     RootClip(AppRoot& root, const char* symbol) : fl::Clip(symbol), root(root) {}
 
+    AppRoot& appRoot() const { return root; }
+
 protected:
     AppRoot& root;
 };

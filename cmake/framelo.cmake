@@ -11,6 +11,8 @@ endfunction()
 # framelo_test(<name> <dir> <libs>...): one GoogleTest program per test folder.
 function(framelo_test name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  # The shared fixtures are built once, into framelo_testkit.
+  list(FILTER srcs EXCLUDE REGEX "/(app/(ShellFixture|PopupFixture|work_fixture)|page/export_fixture)\\.cpp$")
   if(NOT srcs)
     return()
   endif()

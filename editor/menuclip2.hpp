@@ -2,10 +2,14 @@
 // The editor (screen 2).
 
 #include "app/ScreenBase.hpp"
+#include "editor/palette/PaletteCore.hpp"
+#include "editor/palette/PaletteDresser.hpp"
+#include "editor/palette/PaletteItems.hpp"
 
 namespace framelo {
 
-class menuclip2 : public ScreenClip {
+// The palettes are bases: their operations and view fields are the editor's own.
+class menuclip2 : public ScreenClip, public PaletteCore, public PaletteDresser, public PaletteItems {
 public:
     explicit menuclip2(AppRoot& root);
 
