@@ -19,37 +19,12 @@ protected:
         begin();
         r->menuProc(2);
         pump();
-        editorArt();
         openPalette(2);
         sound.clear();
     }
 
-    // The pieces of the editor screen the palettes stand on, where its art does not hold them.
-    void editorArt() {
-        menuclip2& e = ed();
-        if (e.getChildByName("mc_makestage")) return;
-        auto place = [&](const std::string& name, const std::string& symbol, double x, double y) {
-            auto c = fl::ClipFactory::create(symbol);
-            c->setName(name);
-            c->setPosition(x, y);
-            e.addChild(c);
-        };
-        place("mc_makestage", "MakeStageClip", 0, 0);
-        for (int n = 1; n <= 6; ++n) {
-            place("mc_contentsclip" + std::to_string(n), "MakeContents" + std::to_string(n), 0, 580);
-            place("mc_make_submenu" + std::to_string(n), "MakeSubmenu" + std::to_string(n), 0, 530);
-            ed().getChildByName("mc_contentsclip" + std::to_string(n))->setVisible(n == 2);
-            ed().getChildByName("mc_make_submenu" + std::to_string(n))->setVisible(n == 2);
-        }
-        e.paletteCoreBind();
-    }
-
     menuclip2& ed() { return *r->menuMC2; }
-    void openPalette(int n) {
-        ed().mcMakeSubAreaClipMoveListerStart(n);
-        if (n == 2 || n == 3) ed().mcMakeSubmenuClipMoveListerStart(n);
-        ed().submenuTabsSet(n, ed().makeSubTypNum[n], n == 2 ? 15 : 12);
-    }
+    void openPalette(int n) { ed().mcMakemainmenuProc(n); }
     int page() { return ed().currentFrameloPageNum; }
     MakeStageClip& stage() { return *ed().mc_makestage(); }
     MakeStageClip& drawPage() { return *r->mc_drawclip()->page(page()); }
