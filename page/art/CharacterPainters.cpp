@@ -917,7 +917,11 @@ void skirt(Graphic& g, double hem, double width, const Cloth& c, const std::stri
         std::vector<draw::Point> pts;
         pts.emplace_back(-tw, top);
         pts.emplace_back(tw, top);
-        for (double x = width; x >= -width - 0.1; x -= width / 4) pts.emplace_back(x, hem - std::fabs(x) * 0.12);
+        // Nine points across, counted: a width near 0 must not make the step vanish.
+        for (int k = 0; width > 0 && k <= 8; ++k) {
+            const double x = width - k * width / 4;
+            pts.emplace_back(x, hem - std::fabs(x) * 0.12);
+        }
         Path p = bumpy(pts, 0.16);
         shaded(g, p, c.color, 0.14);
         shaded(g, draw::scaledAbout(p, 0, top, 0.8, 0.75), draw::lighten(c.color, 0.35), 0.1, 2);
