@@ -81,17 +81,23 @@ std::string textOf(const json& look, const char* key, const std::string& fallbac
     return it->get<std::string>();
 }
 
-double numberOf(const json& look, const char* key, double fallback) {
+double rawNumberOf(const json& look, const char* key, double fallback) {
     auto it = look.find(key);
     if (it == look.end() || !it->is_number()) return fallback;
     return it->get<double>();
+}
+
+// A size or position of a garment, kept to a few times the character's height: patterns and
+// buttons are laid at fixed steps over it.
+double numberOf(const json& look, const char* key, double fallback) {
+    return std::clamp(rawNumberOf(look, key, fallback), -1000.0, 1000.0);
 }
 
 // The look of item n: entry n - first of the group's "looks" (a group starts at 1 or 1001).
 json lookOf(const PaintRequest& req) {
     const json& params = fl::art::paramsOf(req);
     const int n = req.numbers.empty() ? req.index : req.numbers.front();
-    const int first = static_cast<int>(numberOf(params, "first", n >= 1000 ? 1001 : 1));
+    const int first = static_cast<int>(rawNumberOf(params, "first", n >= 1000 ? 1001 : 1));
     auto it = params.find("looks");
     if (it == params.end() || !it->is_array() || it->empty()) return json::object();
     const auto count = static_cast<int>(it->size());
