@@ -265,6 +265,10 @@ void Clip::updatePlacements(int frame, detail::CreationScope& scope) {
         auto& [index, obj] = live_[i];
         if (active(placements[index])) continue;
         std::shared_ptr<DisplayObject> gone = std::move(obj);
+        if (const Shape* shape = gone->asShape(); shape && shape->renderCache()) {
+            if (keptPictures_.size() <= static_cast<size_t>(index)) keptPictures_.resize(placements.size());
+            keptPictures_[index] = shape->renderCache();
+        }
         live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(i));
         if (gone->placementOwner_ == this) {
             gone->placementOwner_ = nullptr;
@@ -284,6 +288,8 @@ void Clip::updatePlacements(int frame, detail::CreationScope& scope) {
             continue;
         }
         std::shared_ptr<DisplayObject> obj = instantiate(p, scope);
+        if (i < keptPictures_.size() && keptPictures_[i])
+            if (const Shape* shape = obj->asShape()) shape->renderCache() = keptPictures_[i];
         obj->setTransform(tweenAt(p, frame));
         if (!p.mouseEnabled) {  // takes no touch at all
             obj->setMouseEnabled(false);

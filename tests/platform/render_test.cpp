@@ -271,6 +271,68 @@ TEST(Render, KeptPicturesDrawLikeFreshOnes) {
     compare("after changing back");
 }
 
+// An animating clip shows the same looks again and again: a pulse that scales, a turn, a part
+// that comes back (eyes that blink). Once a cycle has played, the screen draws every frame from
+// kept pictures, each frame still showing its own look.
+TEST(Render, AnAnimationThatHasPlayedOnceIsDrawnFromKeptPictures) {
+    art::Graphic g;
+    g.shapes.push_back(shapeOf(art::draw::ellipse(0, 0, 40, 24), solid(0xFFC93C), solid(0x2E2A35), 3));
+    art::Graphic blink;
+    blink.shapes.push_back(shapeOf(art::draw::ellipse(0, 0, 12, 4), solid(0x5AA9E6), solid(0x2E2A35), 2));
+    art::Placement pulse = graphicAt(1, 12, g);
+    pulse.transform.x = 60;
+    pulse.transform.y = 50;
+    art::Transform big = pulse.transform;
+    big.scaleX = big.scaleY = 1.3;
+    big.rotation = 30;
+    pulse.tween = {{1, pulse.transform}, {7, big}, {12, pulse.transform}};
+    art::Placement eyes = graphicAt(5, 6, blink);  // leaves and comes back every cycle
+    eyes.transform.x = 60;
+    eyes.transform.y = 50;
+    add(symbol("t_pulse", 12, {pulse, eyes}));
+    Stage stage(120, 100);
+    auto clip = create<Clip>("t_pulse");
+    stage.root().addChild(clip);
+    std::vector<std::vector<unsigned char>> firstCycle;
+    auto frameBytes = [&] {
+        Bitmap b = render::drawStage(stage);
+        const unsigned char* d = b.data();
+        return std::vector<unsigned char>(d, d + static_cast<size_t>(b.stride()) * b.height());
+    };
+    for (int f = 1; f <= 12; ++f) {
+        clip->gotoAndStop(f);
+        firstCycle.push_back(frameBytes());
+    }
+    const std::uint64_t made = render::keptPictures().made;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        for (int f = 1; f <= 12; ++f) {
+            clip->gotoAndStop(f);
+            EXPECT_EQ(frameBytes(), firstCycle[f - 1]) << "frame " << f << " shows another look";
+        }
+    }
+    EXPECT_EQ(render::keptPictures().made, made) << "pictures made again for frames already seen";
+    const render::KeptPictures k = render::keptPictures();
+    EXPECT_LE(k.bytes, k.budget + (2u << 20));
+}
+
+// The looks kept beyond each picture's latest stay within the screen's budget: a picture that
+// keeps changing (a big one, turned a little every frame) gives up its oldest looks.
+TEST(Render, KeptLooksStayWithinTheBudget) {
+    art::Graphic g;
+    g.shapes.push_back(shapeOf(art::draw::rect(0, 0, 400, 400, 30), solid(0xFF6F61), solid(0x2E2A35), 3));
+    Stage stage(480, 480);
+    auto big = std::make_shared<Shape>(g);
+    big->setPosition(240, 240);
+    stage.root().addChild(big);
+    Bitmap frame(480, 480, true);
+    for (int i = 0; i < 120; ++i) {
+        big->setRotation(i * 0.5);
+        render::drawStage(stage, frame);
+        const render::KeptPictures k = render::keptPictures();
+        ASSERT_LE(k.bytes, k.budget + 4 * 600 * 600) << "after " << i + 1 << " frames";
+    }
+}
+
 // A capture draws a picture that repeats (a character on every page) once and copies it after;
 // each copy must still show its own tint, transparency, mirroring and sub-pixel place.
 TEST(Render, RepeatedPicturesInOneCaptureKeepTheirOwnLook) {
