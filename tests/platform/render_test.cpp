@@ -237,6 +237,44 @@ TEST(Render, PngRoundTripsWithAlpha) {
     EXPECT_FALSE(error.empty());
 }
 
+// The encoding deflates strips of rows on several threads: the bytes are the same whatever the
+// thread count, and the file reads back pixel for pixel (one valid zlib stream, its checksum
+// over every strip), for heights on and off the strip size, opaque and transparent.
+TEST(Render, PngBytesAreTheSameOnAnyThreadCountAndReadBack) {
+    const struct {
+        int w, h;
+        bool opaque;
+    } cases[] = {{1, 1, true}, {480, 5040, true}, {37, 129, false}, {300, 128, true}, {2000, 3, false}, {5, 257, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + (c.opaque ? " opaque" : ""));
+        Bitmap b(c.w, c.h, c.opaque);
+        auto* px = reinterpret_cast<std::uint32_t*>(b.data());
+        const int stride = b.stride() / 4;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                // Flat bands with some noise, as a comic page has.
+                std::uint32_t v = ((y / 40) % 3 == 0) ? 0xFFFFF6E5u : 0xFF5AA9E6u;
+                if ((x * 7 + y * 13) % 31 == 0) v = 0xFF000000u | static_cast<std::uint32_t>(x * 2654435761u ^ y);
+                if (!c.opaque && x % 5 == 0) v = 0x80400000u;  // half see-through, premultiplied
+                px[y * stride + x] = v;
+            }
+
+        const std::vector<unsigned char> one = render::encodePng(b, 1);
+        ASSERT_FALSE(one.empty());
+        for (int threads : {2, 4, 7, 0}) EXPECT_EQ(render::encodePng(b, threads), one) << threads << " threads";
+        const std::string path = outPath("strips.png");
+        ASSERT_TRUE(render::writePng(b, path));
+        Bitmap back = Bitmap::fromPng(path);
+        ASSERT_EQ(back.width(), c.w);
+        ASSERT_EQ(back.height(), c.h);
+        int off = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (back.pixel(x, y) != b.pixel(x, y)) ++off;
+        EXPECT_EQ(off, 0);
+    }
+}
+
 // The screen keeps costly pictures from frame to frame; what it shows must stay what a fresh
 // drawing shows, also after pictures move, turn, scale or change tint.
 TEST(Render, KeptPicturesDrawLikeFreshOnes) {
