@@ -106,16 +106,21 @@ void BM_ExportCapture(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportCapture)->Unit(benchmark::kMillisecond);
 
+// The encoding on one thread and on as many as the machine gives (up to four): the same bytes.
 void BM_ExportPngEncode(benchmark::State& state) {
     Fixture& f = fixture();
     f.restack();
     const fl::Bitmap picture = exportCapture(*f.clip, PageModel::kPages, &f.nameLine);
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::vector<unsigned char> png = fl::render::encodePng(picture);
+        const std::vector<unsigned char> png = fl::render::encodePng(picture, static_cast<int>(state.range(0)));
+        bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }
+    state.counters["png_kB"] = static_cast<double>(bytes) / 1024;
+    state.SetLabel(state.range(0) == 1 ? "one thread" : "threads of the machine");
 }
-BENCHMARK(BM_ExportPngEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPngEncode)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Drawing the ten pages from their records, as my comics and the gallery do before an export.
 void BM_ExportRenderTenPages(benchmark::State& state) {
