@@ -278,7 +278,7 @@ void menuclip7::frameloGalleryViewDataProc(int tab, int page) {
     const auto panel = mc_menuclip();
     const auto likeButton = panel->object("btn_likeclick");
     const auto likeIcon = panel->clip("mc_likeicon");
-    if (tab != 1) panel->gotoAndStop(2);
+    panel->gotoAndStop(tab == 1 ? 1 : 2);
     panel->setVisible(true);
     panel->field("txt_title")->setText(frameloGallerySelectTitle);
     panel->field("txt_name")->setText(frameloGallerySelectName);

@@ -42,6 +42,17 @@ json entryPages(int n) {
     return ok({{"data", data}});
 }
 
+GalleryTest::GalleryTest() {
+    settings.photoDir = (dir / "photos").string();
+    photos = std::make_unique<fl::photos::PhotoLibrary>(settings, nullptr);
+}
+
+void GalleryTest::open(int r, int pages) {
+    script(kGalleryEntry, entryPages(pages));
+    tapRow(r);
+    pump(2);
+}
+
 void GalleryTest::SetUp() {
     WorkTest::SetUp();
     for (auto& seen : w->tutorialInfoArray) seen = "1";

@@ -36,6 +36,7 @@ nlohmann::json entryPages(int n);
 
 class GalleryTest : public WorkTest {
 protected:
+    GalleryTest();
     void SetUp() override;
 
     menuclip7& gallery() { return *w->menuMC7; }
@@ -48,6 +49,10 @@ protected:
     bool shown(const std::string& path);
     std::string text(const std::string& path);
     int frame(const std::string& path);
+    // An entry of the shown list opened: its row tapped and its pages answered.
+    void open(int r, int pages = 1);
+    // The photo library's answers delivered.
+    void photosAnswer() { photos->poll(); pump(); }
     std::string requested(const fl::http::InProcessTransport::Seen& seen, const std::string& var) const;
 };
 
