@@ -354,7 +354,9 @@ void menuclip7::mcSubmenu6() {
     root.messageMCOpen(root.permissionCheck() == 1 ? "framelogalleryoutput" : "permissioncheck");
 }
 
+// Reached only through the export button, which shows once an entry has been drawn.
 void menuclip7::frameloGalleryImageOutput() {
+    if (isFrameloGalleryViewNum != 1 || frameloGalleryViewMaxPage < 1) return;
     isMove = 1;
     for (int p = 1; p <= kPages; ++p) root.frameloGalleryImageSaveClipReset(p);
     const int pages = std::clamp(frameloGalleryViewMaxPage, 0, kPages);
