@@ -22,7 +22,8 @@ if [ -d build/release/bench ]; then
   for b in build/release/bench/*_bench; do
     [ -x "$b" ] || continue
     echo "== smoke run of $(basename "$b")"
-    "$b" --benchmark_min_time=0.01 >/dev/null
+    xvfb-run -a -s "-screen 0 1024x900x24 -nolisten tcp" \
+      "$b" --benchmark_min_time=0.01 >/dev/null
   done
 fi
 echo "== sanitizer build"
