@@ -3,12 +3,12 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <thread>
+
+#include "platform/render/Workers.hpp"
 
 namespace fl::render {
 
@@ -17,7 +17,6 @@ namespace {
 // Rows per strip: each strip is filtered and deflated on its own, so strips go to several
 // threads. Fixed, so the bytes never depend on how many threads ran.
 constexpr int kStripRows = 128;
-constexpr int kMaxThreads = 4;
 
 void put32(std::vector<unsigned char>& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
@@ -92,30 +91,18 @@ void encodeStrip(const Bitmap& bitmap, int y0, int y1, bool last, Strip& strip) 
     deflateEnd(&z);
 }
 
-int threadsFor(int strips, int threads) {
-    if (threads <= 0) threads = static_cast<int>(std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), kMaxThreads));
-    return std::clamp(threads, 1, strips);
-}
-
 bool encode(const Bitmap& bitmap, std::vector<unsigned char>& out, int threads) {
     if (bitmap.empty()) return false;
     const int w = bitmap.width(), h = bitmap.height();
     const int strips = (h + kStripRows - 1) / kStripRows;
     std::vector<Strip> parts(static_cast<std::size_t>(strips));
-    std::atomic<int> next{0};
-    auto work = [&] {
+    runUnits(strips, workerThreads(strips, threads), [&](int i) {
         try {
-            for (int i; (i = next.fetch_add(1)) < strips;)
-                encodeStrip(bitmap, i * kStripRows, std::min(h, (i + 1) * kStripRows), i == strips - 1, parts[i]);
+            encodeStrip(bitmap, i * kStripRows, std::min(h, (i + 1) * kStripRows), i == strips - 1, parts[i]);
         } catch (...) {
             // A strip left unfinished fails the picture below.
         }
-    };
-    const int n = threadsFor(strips, threads);
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < n; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers) t.join();
+    });
 
     std::size_t size = 64;
     for (const Strip& s : parts) {

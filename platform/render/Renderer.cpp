@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/render/HitTest.hpp"
 #include "platform/render/Measure.hpp"
 #include "platform/render/TextLayout.hpp"
+#include "platform/render/Workers.hpp"
 
 namespace fl::render {
 
@@ -241,12 +243,20 @@ public:
     };
     static constexpr size_t kMaxBytes = 16u << 20;
 
-    // Whether pictures of the graphic are worth keeping, worked out once per graphic.
+    // Whether pictures of the graphic are worth keeping, worked out once per graphic; once
+    // frozen, only read (graphics the count never met are not kept).
     bool worth(const art::Graphic& g) {
+        if (frozen_) {
+            auto it = worth_.find(&g);
+            return it != worth_.end() && it->second;
+        }
         auto [it, fresh] = worth_.try_emplace(&g, false);
         if (fresh) it->second = worthCaching(g);
         return it->second;
     }
+    // From here on the pool is only read, by any number of threads at once.
+    void freeze() { frozen_ = true; }
+    bool frozen() const { return frozen_; }
     // Counted before drawing, so that pictures shown once skip the copy.
     void sight(const Key& k) { ++sightings_[k]; }
     bool repeated(const Key& k) const {
@@ -259,6 +269,7 @@ public:
     }
     // A fresh entry for a picture of w × h pixels, or null when it would not fit.
     Look* add(const Key& k, long w, long h) {
+        if (frozen_) return nullptr;
         size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
         if (bytes_ + bytes > kMaxBytes) return nullptr;
         bytes_ += bytes;
@@ -274,12 +285,28 @@ private:
     std::unordered_map<Key, int, KeyHash> sightings_;
     std::unordered_map<Key, Look, KeyHash> pictures_;
     size_t bytes_ = 0;
+    bool frozen_ = false;
 };
 
+// Pango's layouts and font maps are not for several threads at once; cairo is, on contexts of
+// their own.
+std::mutex& pangoLock() {
+    static std::mutex m;
+    return m;
+}
+
+// With no cairo context, a painter walks the drawing without drawing: it makes the pool's
+// pictures and lays out every text that drawing would need, so that bands drawn afterwards on
+// several threads only read.
 class Painter {
 public:
     Painter(cairo_t* cr, Rect deviceClip, bool reuse = false, CapturePool* pool = nullptr)
         : cr_(cr), clip_(deviceClip), reuse_(reuse), pool_(pool) {}
+    ~Painter() {
+        for (auto& [look, surface] : sources_) cairo_surface_destroy(surface);
+    }
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     void node(const DisplayObject& o, const Matrix& parent, double alpha, const art::Color* tint) {
         if (!o.visible() || o.isMasking()) return;
@@ -308,7 +335,9 @@ public:
                 Rect device = m.mapRect(b);
                 if (device.intersects(clip_)) {
                     if (!(reuse_ && cached(*s, m, device, a, t)) && !(pool_ && pooled(*s, m, device, a, t))) {
-                        if (a >= 0.998 || paintsOnce(s->graphic())) {
+                        if (!cr_) {
+                            layOut(*s);
+                        } else if (a >= 0.998 || paintsOnce(s->graphic())) {
                             graphic(*s, m, a, t);
                         } else {
                             // A see-through picture is see-through as a whole, as when kept.
@@ -328,7 +357,11 @@ public:
                 }
             }
         } else if (const TextField* f = o.asTextField()) {
-            if (m.mapRect(f->box()).intersects(clip_)) field(*f, m, a, t);
+            if (m.mapRect(f->box()).intersects(clip_)) {
+                std::lock_guard<std::mutex> lock(pangoLock());
+                if (cr_) field(*f, m, a, t);
+                else f->scrollX();
+            }
         }
         for (const auto& c : o.children()) node(*c, m, a, t);
     }
@@ -347,7 +380,8 @@ private:
         for (const MaskPart& p : parts) bounds = bounds.united(partBounds(p));
         Rect saved = clip_;
         clip_ = clip_.intersected(bounds);
-        if (clip_.empty()) {
+        if (clip_.empty() || !cr_) {
+            if (!cr_) body(o, m, a, t);
             clip_ = saved;
             return;
         }
@@ -421,7 +455,7 @@ private:
             ++kept().made;
         }
         look->used = kept().frame;
-        blit(*look, ix, iy, a);
+        blit(*look, ix, iy, a, look->bitmap.surface());
         return true;
     }
 
@@ -452,8 +486,31 @@ private:
                 return false;
             }
         }
-        blit(*c, ix, iy, a);
+        if (cr_) blit(*c, ix, iy, a, pool_->frozen() ? source(*c) : c->bitmap.surface());
         return true;
+    }
+
+    // A look shared by threads is read through a surface of this painter's own: cairo and
+    // pixman count the uses of a surface without locks.
+    cairo_surface_t* source(const Look& c) {
+        cairo_surface_t*& s = sources_[&c];
+        if (!s) {
+            cairo_surface_t* shared = c.bitmap.surface();
+            s = cairo_image_surface_create_for_data(cairo_image_surface_get_data(shared),
+                                                    cairo_image_surface_get_format(shared), c.bitmap.width(),
+                                                    c.bitmap.height(), cairo_image_surface_get_stride(shared));
+        }
+        return s;
+    }
+
+    // The layouts and outlines that drawing the picture's texts reads.
+    static void layOut(const Shape& s) {
+        const art::Graphic& g = s.graphic();
+        for (size_t i = 0; i < g.texts.size(); ++i) {
+            if (g.texts[i].text.empty()) continue;
+            const TextLayout& layout = s.textLayout(i);
+            if (g.texts[i].outlineWidth > 0 && g.texts[i].outline.a > 0) layout.outline();
+        }
     }
 
     // The pixel extent of the picture around its whole-pixel origin; false when too large.
@@ -493,10 +550,10 @@ private:
         return true;
     }
 
-    void blit(const Look& c, double ix, double iy, double a) {
+    void blit(const Look& c, double ix, double iy, double a, cairo_surface_t* surface) {
         double x = ix + c.x0, y = iy + c.y0;
         cairo_identity_matrix(cr_);
-        cairo_set_source_surface(cr_, c.bitmap.surface(), x, y);
+        cairo_set_source_surface(cr_, surface, x, y);
         cairo_new_path(cr_);
         cairo_rectangle(cr_, x, y, c.bitmap.width(), c.bitmap.height());
         if (a >= 0.998) {
@@ -556,6 +613,7 @@ private:
                 cairo_fill(cr_);
             } else {
                 setColour(cr_, st.style.color, a, t);
+                std::lock_guard<std::mutex> lock(pangoLock());
                 pango_cairo_show_layout(cr_, layout.pango());
             }
         }
@@ -603,6 +661,7 @@ private:
     CapturePool* pool_;
     bool counting_ = false;
     std::vector<MaskPart> parts_;
+    std::unordered_map<const Look*, cairo_surface_t*> sources_;
 };
 
 }  // namespace
@@ -663,17 +722,80 @@ Bitmap drawStage(const Stage& stage, double scale) {
     return b;
 }
 
-Bitmap capture(const DisplayObject& object, Rect area) {
-    area = area.normalized();
-    Bitmap b(static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h)), true);
-    if (b.empty()) return b;
-    cairo_t* cr = cairo_create(b.surface());
+namespace {
+
+// Rows of one band of a capture drawn on several threads. Shapes that cross a band's edge are
+// drawn in both bands, clipped, so bands much smaller than a page cost more than they share.
+constexpr int kBandRows = 256;
+
+// Draws rows [y0, y1) of the capture into the picture's pixels through a cairo surface of its
+// own, clipped to those rows: every pixel comes out as when the whole picture is drawn at once.
+void drawBand(unsigned char* pixels, cairo_format_t format, int w, int h, int stride, int y0, int y1,
+              const DisplayObject& object, Rect area, CapturePool& pool) {
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, format, w, h, stride);
+    cairo_t* cr = cairo_create(surface);
+    cairo_rectangle(cr, 0, y0, w, y1 - y0);
+    cairo_clip(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_translate(cr, -area.x, -area.y);
-    CapturePool pool;  // let go with the capture: its pictures are seldom wanted again soon
-    drawContent(cr, object, &pool);
+    Painter painter(cr, {0, double(y0), double(w), double(y1 - y0)}, false, &pool);
+    cairo_save(cr);
+    painter.body(object, {1, 0, 0, 1, -area.x, -area.y}, 1.0, object.tint() ? &*object.tint() : nullptr);
+    cairo_restore(cr);
     cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+}  // namespace
+
+Bitmap capture(const DisplayObject& object, Rect area, int threads) {
+    area = area.normalized();
+    Bitmap b(static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h)), true);
+    if (b.empty()) return b;
+    const int bands = (b.height() + kBandRows - 1) / kBandRows;
+    const int n = workerThreads(bands, threads);
+    if (n == 1) {
+        cairo_t* cr = cairo_create(b.surface());
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_translate(cr, -area.x, -area.y);
+        CapturePool pool;  // let go with the capture: its pictures are seldom wanted again soon
+        drawContent(cr, object, &pool);
+        cairo_destroy(cr);
+        cairo_surface_mark_dirty(b.surface());
+        return b;
+    }
+    // On this thread: the count, then a walk that makes the pool's pictures in the order the
+    // drawing at once would make them (so the same pictures are kept within the budget) and lays
+    // out every text. The bands then only read what is shared, pango's drawing under its lock.
+    const Matrix base{1, 0, 0, 1, -area.x, -area.y};
+    const Rect whole{0, 0, double(b.width()), double(b.height())};
+    const art::Color* tint = object.tint() ? &*object.tint() : nullptr;
+    CapturePool pool;
+    {
+        Painter counter(nullptr, whole, false, &pool);
+        counter.countOnly();
+        counter.body(object, base, 1.0, tint);
+    }
+    Painter(nullptr, whole, false, &pool).body(object, base, 1.0, tint);
+    pool.freeze();
+    unsigned char* pixels = b.data();
+    const cairo_format_t format = cairo_image_surface_get_format(b.surface());
+    const int w = b.width(), h = b.height(), stride = b.stride();
+    auto band = [&](int i) {
+        drawBand(pixels, format, w, h, stride, i * kBandRows, std::min(h, (i + 1) * kBandRows), object, area, pool);
+    };
+    std::vector<char> failed(static_cast<std::size_t>(bands), 0);
+    runUnits(bands, n, [&](int i) {
+        try {
+            band(i);
+        } catch (...) {
+            failed[static_cast<std::size_t>(i)] = 1;  // drawn again below, where a failure can be told
+        }
+    });
+    for (int i = 0; i < bands; ++i)
+        if (failed[static_cast<std::size_t>(i)]) band(i);
     cairo_surface_mark_dirty(b.surface());
     return b;
 }

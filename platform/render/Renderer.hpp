@@ -40,7 +40,9 @@ struct KeptPictures {
 KeptPictures keptPictures();
 
 // The area (in the object's own coordinates) of what the object shows, on opaque white.
-// The object need not be on a stage. Sizes are rounded up to whole pixels.
-Bitmap capture(const DisplayObject& object, Rect area);
+// The object need not be on a stage. Sizes are rounded up to whole pixels. Bands of rows are
+// drawn on up to `threads` threads (0: as many as the machine has, up to 4); the pixels are
+// the same whatever the count.
+Bitmap capture(const DisplayObject& object, Rect area, int threads = 0);
 
 }  // namespace fl::render

@@ -51,6 +51,25 @@ TEST_F(ExportTest, PictureHoldsPagesBandsAndStripWhereTheFormatPutsThem) {
     }
 }
 
+TEST_F(ExportTest, SavedPictureHasThePixelsOfTheCaptureDrawnOnOneThread) {
+    root().qlyGameLevelNum = 5;
+    root().qlyGameUserName = "김작가";
+    for (int mode : {1, 3}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        fillPages(mode, 10);
+        const fl::Bitmap saved = exportPicture(mode, 10, true);
+        ASSERT_EQ(saved.height(), 5020);
+        ImageSaveStageClip& c = clip(mode);
+        c.nameClipOutputSet(10, c.nameClip()->field("txt_name")->text());
+        const fl::Bitmap once = fl::render::capture(c, ImageSaveStageClip::captureArea(10, true), 1);
+        c.nameClipRestSet();
+        long off = 0;
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x = 0; x < saved.width(); ++x) off += (saved.pixel(x, y) & 0xFFFFFF) != (once.pixel(x, y) & 0xFFFFFF);
+        EXPECT_EQ(off, 0);
+    }
+}
+
 TEST_F(ExportTest, StripCarriesTheModesNameLineAndGoesBackToRest) {
     AppRoot& r = root();
     r.qlyGameLevelNum = 3;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -414,6 +415,110 @@ TEST(Render, RepeatedPicturesInOneCaptureKeepTheirOwnLook) {
             for (int x = left; x < left + 62; ++x)
                 if (!near(rgbAt(together, x, y), rgbAt(one, x, y), 4)) ++off;
         EXPECT_EQ(off, 0) << "the copy at " << c.x << ", " << c.y;
+    }
+}
+
+// A tall column whose pictures cross the edges of the bands a capture is drawn in: copies of
+// one picture at whole and sub-pixel offsets, tinted, see-through, mirrored and turned;
+// lettering with an outline, a gradient, text fields, a mask of one shape and one of several.
+std::shared_ptr<DisplayObject> bandColumn() {
+    auto column = sprite("column");
+    art::Graphic lettering;
+    art::StaticText t;
+    t.text = "쾅! 두근두근";
+    t.style = style("NanumGothic", 40, 0xFFFFFF);
+    t.outline = art::Color::rgb(0x000000);
+    t.outlineWidth = 3;
+    lettering.texts.push_back(t);
+    art::Graphic glow;
+    art::Paint radial;
+    radial.kind = art::Paint::Kind::Radial;
+    radial.x0 = radial.y0 = radial.x1 = radial.y1 = 60;
+    radial.r1 = 60;
+    radial.stops = {{0, art::Color::rgb(0xFFFFFF)}, {1, art::Color::rgb(0x5AA9E6, 0.2)}};
+    glow.shapes.push_back(shapeOf(art::draw::ellipse(60, 60, 60, 60), radial));
+    for (int row = 0; row < 12; ++row) {
+        const double y = 230.0 + 128.0 * row + (row % 3) * 0.37;
+        for (int k = 0; k < 5; ++k) {
+            auto c = colourful();
+            c->setPosition(10 + 92.0 * k + (row % 2) * 0.5, y + k * 11);
+            if (k == 1) c->setTint(art::Color::rgb(0xC93C3C));
+            if (k == 2) c->setAlpha(0.5);
+            if (k == 3) c->setScale(-1.5, 1.5), c->setX(c->x() + 90);
+            if (k == 4) c->setRotation(30 + row);
+            column->addChild(c);
+        }
+        auto say = std::make_shared<Shape>(lettering);
+        say->setPosition(20 + row * 7, y + 30);
+        column->addChild(say);
+        auto light = std::make_shared<Shape>(glow);
+        light->setPosition(300, y - 40);
+        column->addChild(light);
+        auto field = textField("가나다 라마바사 아자차카 " + std::to_string(row), {0, 0, 160, 70}, 20);
+        field->setPosition(250, y + 10);
+        column->addChild(field);
+    }
+    auto one = sprite("one", 0, 480);
+    one->addChild(boxShape(0, 0, 480, 300, 0x5AA9E6, "sky"));
+    one->addChild(colourful());
+    auto oneMask = std::make_shared<Shape>(art::Graphic{{shapeOf(art::draw::ellipse(240, 150, 200, 120), solid(0))}, {}});
+    oneMask->setY(480);
+    column->addChild(one);
+    column->addChild(oneMask);
+    one->setMask(oneMask);
+    auto several = sprite("several", 0, 1000);
+    several->addChild(boxShape(0, 0, 480, 400, 0xFFC93C, "ground"));
+    auto parts = sprite("parts", 0, 1000);
+    parts->addChild(boxShape(10, 10, 200, 300, 0, "left"));
+    parts->addChild(std::make_shared<Shape>(art::Graphic{{shapeOf(art::draw::ellipse(330, 200, 120, 180), solid(0))}, {}}));
+    column->addChild(several);
+    column->addChild(parts);
+    several->setMask(parts);
+    return column;
+}
+
+// Large pictures, each shown twice: more than a capture keeps, so some are drawn each time.
+std::shared_ptr<DisplayObject> pastThePoolsBudget() {
+    auto column = sprite("big");
+    for (int k = 0; k < 4; ++k) {
+        art::Graphic g;
+        g.shapes.push_back(shapeOf(art::draw::ellipse(600, 600, 590 - 20 * k, 580), solid(0x336699 + 0x202020 * k),
+                                   solid(0x000000), 4));
+        for (int copy = 0; copy < 2; ++copy) {
+            auto s = std::make_shared<Shape>(g);
+            s->setPosition(-400 + 60.0 * copy, -300 + 900.0 * k + 450 * copy);
+            column->addChild(s);
+        }
+    }
+    return column;
+}
+
+TEST(Render, CaptureInBandsOnSeveralThreadsGivesTheSamePixels) {
+    struct Case {
+        const char* scene;
+        std::shared_ptr<DisplayObject> (*build)();
+        Rect area;
+    };
+    const Case cases[] = {
+        {"pictures across the band edges", bandColumn, {0, 0, 480, 1900}},
+        {"the same, from an offset", bandColumn, {-13.5, 101.25, 480, 1700}},
+        {"past the pool's budget", pastThePoolsBudget, {0, 0, 480, 3700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const auto scene = c.build();
+        const Bitmap once = render::capture(*scene, c.area, 1);
+        ASSERT_FALSE(once.empty());
+        for (int threads : {2, 3, 4}) {
+            const Bitmap bands = render::capture(*scene, c.area, threads);
+            ASSERT_EQ(bands.height(), once.height());
+            int rowsOff = 0;
+            for (int y = 0; y < once.height(); ++y)
+                rowsOff += std::memcmp(once.data() + std::size_t(y) * once.stride(),
+                                       bands.data() + std::size_t(y) * bands.stride(), std::size_t(once.width()) * 4) != 0;
+            EXPECT_EQ(rowsOff, 0) << threads << " threads";
+        }
+        render::writePng(once, outPath(std::string("bands_") + (c.build == bandColumn ? "column" : "budget") + ".png"));
     }
 }
 
