@@ -5,6 +5,7 @@
 #include "editor/palette/PaletteCore.hpp"
 #include "editor/palette/PaletteDresser.hpp"
 #include "editor/palette/PaletteItems.hpp"
+#include "page/stage/StageClips.hpp"
 
 namespace framelo {
 
@@ -25,6 +26,10 @@ public:
     void removeEventListenerAll();  // drops the handlers of the 26 stage objects
 
     int frameloPageNum = 1;  // the editor's page count, 1 to 10
+    int currentFrameloPageNum = 1; int makeSubTypNum7 = 1;
+    int selectCharNum = 0; int selectPetNum = 0, petNum = 0; int selectEffectNum = 0, effectNum = 0;
+    int selectTextNum = 0, textNum = 0; int selectImageTextNum = 0, imageTextNum = 0;
+    std::shared_ptr<MakeStageClip> mc_makestage() const { return std::dynamic_pointer_cast<MakeStageClip>(clip("mc_makestage")); }
 };
 
 }  // namespace framelo
