@@ -171,14 +171,6 @@ std::shared_ptr<fl::Clip> PaletteItems::setMark(int tab, int k) {
     return editor().contentsClip(1)->clip(numbered(tab == 1 ? "mc_fullsetitem" : "mc_charsetitem", k));
 }
 
-void PaletteItems::ownedMarksSet(int tab) {
-    AppRoot& root = appRootOf();
-    const auto& owned = tab == 1 ? root.fullSetItemInfoArray : root.charSetItemInfoArray;
-    const int count = tab == 1 ? root.fullSetItemMaxNum : root.charSetItemMaxNum;
-    for (int k = 1; k <= count && static_cast<std::size_t>(k) <= owned.size(); ++k)
-        if (owned[k - 1] == "1") setMark(tab, k)->gotoAndStop(2);
-}
-
 void PaletteItems::mcSubmenuProc1(int k) {
     menuclip2& ed = editor();
     AppRoot& root = appRootOf();
@@ -188,7 +180,8 @@ void PaletteItems::mcSubmenuProc1(int k) {
     ed.makeSubTypNum[1] = k;
     ed.contentsClip(1)->gotoAndStop(numbered("s", k));
     ed.submenuTabsSet(1, k, 2);
-    ownedMarksSet(k);  // TODO(items): the editor's fullSetItemMenuSet / charSetItemMenuSet once merged
+    if (k == 1) ed.fullSetItemMenuSet();
+    else ed.charSetItemMenuSet();
 }
 
 void PaletteItems::mcSubAreaDownProc1(int number) {

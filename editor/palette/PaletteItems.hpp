@@ -82,7 +82,6 @@ private:
     void fullSetObjectApply(int kind, int n);
 
     std::shared_ptr<fl::Clip> setMark(int tab, int k);
-    void ownedMarksSet(int tab);
 };
 
 }  // namespace framelo
