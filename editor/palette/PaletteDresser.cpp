@@ -97,7 +97,7 @@ void PaletteDresser::paletteDresserBind() {
         const std::shared_ptr<fl::Clip> tab = strip->clip("mc_submenu" + std::to_string(k));
         tab->on(fl::EventType::Press, fl::Handler(this, &PaletteDresser::mcSubmenuDownProc3, k));
         tab->on(fl::EventType::Release, fl::Handler(this, &PaletteDresser::mcSubmenuProc3, k));
-        itemPictureSet(*tab, k, 1, {22.5, 15}, 22);
+        itemPictureSet(*tab, k, 1, {22, 12.5}, 19);
     }
     for (int k = 1; k <= kItemButtons; ++k) {
         const std::shared_ptr<fl::Clip> button = area->clip("btn_blank" + std::to_string(k));
@@ -165,7 +165,7 @@ void PaletteDresser::mcSubAreaDownTProc3(int k) {
 
 // ---------------------------------------------------------------- characters
 
-bool PaletteDresser::charPresent(int n) {
+bool PaletteDresser::charSlotHeld(int n) {
     const int p = shownPage();
     if (p < 1 || p > PageModel::kPages || n < 1 || n > PageData::kChars) return false;
     return textToNumber(appRootOf().tempFramelo[p].charLook(n)[CharLook::bodyNum]) != 0;
@@ -173,7 +173,7 @@ bool PaletteDresser::charPresent(int n) {
 
 int PaletteDresser::charFreeSlot() {
     for (int n = 1; n <= PageData::kChars; ++n)
-        if (!charPresent(n)) return n;
+        if (!charSlotHeld(n)) return n;
     return 0;
 }
 
@@ -189,9 +189,9 @@ void PaletteDresser::charPageSync() {
     const int p = shownPage();
     if (p < 1 || p > PageModel::kPages) return;
     int count = 0;
-    for (int n = 1; n <= PageData::kChars; ++n) count += charPresent(n) ? 1 : 0;
+    for (int n = 1; n <= PageData::kChars; ++n) count += charSlotHeld(n) ? 1 : 0;
     root.tempCharViewNum[p] = count;
-    if (ed.selectCharNum != 0 && !charPresent(ed.selectCharNum)) ed.selectCharNum = 0;
+    if (ed.selectCharNum != 0 && !charSlotHeld(ed.selectCharNum)) ed.selectCharNum = 0;
     charStateSet();
 }
 
@@ -235,7 +235,7 @@ void PaletteDresser::charRemoveProc(int s) {
     AppRoot& root = appRootOf();
     menuclip2& ed = editor();
     const int p = shownPage();
-    if (p < 1 || p > PageModel::kPages || !charPresent(s)) return;
+    if (p < 1 || p > PageModel::kPages || !charSlotHeld(s)) return;
     const std::shared_ptr<fl::Clip> character = stageChar(s);
     character->setPosition(MakeStageClip::kParkX, MakeStageClip::kParkY);
     charLayersEmpty(*character);
@@ -251,7 +251,7 @@ void PaletteDresser::charRemoveProc(int s) {
     character->removeFromParent();
     ed.selectCharNum = 0;
     for (int n = 1; n <= PageData::kChars; ++n)
-        if (charPresent(n)) ed.selectCharNum = n;
+        if (charSlotHeld(n)) ed.selectCharNum = n;
     charPageSync();
 }
 
