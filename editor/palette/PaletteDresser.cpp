@@ -53,6 +53,17 @@ constexpr std::array<std::string_view, 12> kPartSymbols{
     "StageChar", "CharEyebrow", "CharEyes", "CharMouth", "CharBlush", "CharHairFront",
     "CharHairBack", "CharTop", "CharPants", "CharShoes", "CharAccessory", "CharOutfit"};
 
+// The item counts are facts of the art. The editor binds its palettes before the root's
+// start-up fills its copy of the table, so the buttons read this one.
+const Catalogue& itemTable() {
+    static const Catalogue table = [] {
+        Catalogue c;
+        c.catalogueTableSet();
+        return c;
+    }();
+    return table;
+}
+
 }  // namespace
 
 menuclip2& PaletteDresser::editor() { return static_cast<menuclip2&>(*this); }
@@ -80,12 +91,12 @@ int PaletteDresser::shownCategory() {
 }
 
 int PaletteDresser::shownItemCount() {
-    AppRoot& root = appRootOf();
+    const Catalogue& table = itemTable();
     const int k = shownCategory();
-    if (!fullSetViewShown()) return root.objectMaxNum(kDresser, k);
-    if (k == 7) return static_cast<int>(root.fullSetItemHairbArray.size());
-    if (k == 9) return static_cast<int>(root.fullSetItemPantsArray.size());
-    return root.fullSetItemMaxNum;
+    if (!fullSetViewShown()) return table.objectMaxNum(kDresser, k);
+    if (k == 7) return static_cast<int>(table.fullSetItemHairbArray.size());
+    if (k == 9) return static_cast<int>(table.fullSetItemPantsArray.size());
+    return table.fullSetItemMaxNum;
 }
 
 // ---------------------------------------------------------------- binding

@@ -16,6 +16,34 @@ std::set<int> locked(fl::Clip& area) {
     return out;
 }
 
+// Each shown button holds the picture of the part a tap puts on, from the first opening on.
+TEST_F(DresserTest, EachButtonShowsThePartATapPutsOn) {
+    auto picture = [&](int b, const char* symbol) {
+        auto holder = area().clip("btn_blank" + std::to_string(b))->find("mc_itempicture");
+        auto c = holder ? holder->getChildByName(symbol) : nullptr;
+        return c && c->visible() ? c->asClip()->currentLabel() : std::string("(none)");
+    };
+    auto shown = [&] {
+        int n = 0;
+        for (int b = 1; b <= 32; ++b) n += area().clip("btn_blank" + std::to_string(b))->visible() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(area().currentFrameLabel(), "c1");
+    EXPECT_EQ(shown(), 10);
+    EXPECT_EQ(picture(10, "StageChar"), "c10");
+    show(7);
+    EXPECT_EQ(shown(), 6);
+    EXPECT_EQ(picture(6, "CharHairBack"), "hb6");
+    show(12);
+    EXPECT_EQ(shown(), 29);
+    EXPECT_EQ(picture(16, "CharOutfit"), "set16");
+    EXPECT_EQ(picture(16, "CharShoes"), "set16");
+    show(9, true);
+    EXPECT_EQ(shown(), 10);
+    EXPECT_EQ(picture(2, "CharPants"), "p1003");
+    EXPECT_EQ(picture(2, "CharShoes"), "(none)");
+}
+
 TEST_F(DresserTest, ButtonsStandForTheFullSetsOfTheirList) {
     struct Case { int category; std::vector<int> sets; };
     const Case cases[] = {
