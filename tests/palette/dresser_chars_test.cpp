@@ -170,3 +170,28 @@ TEST_F(DresserTest, AStaleSelectionIsNeverDressed) {
 
 }  // namespace
 }  // namespace framelo::test
+
+namespace framelo::test {
+namespace {
+
+// The writer's way: real presses and releases on the tabs, tools and buttons, through the
+// drag-scroll listeners of the strip and the area.
+TEST_F(DresserTest, TapsOnTheControlsReachTheirHandlers) {
+    headless.tap("mc_contentsclip3.btn_blankt2");
+    EXPECT_EQ(root->tempCharViewNum[page()], 1);
+    headless.tap("mc_make_submenu3.mc_submenu3");
+    EXPECT_EQ(area().currentFrameLabel(), "c3");
+    headless.tap("mc_contentsclip3.btn_blank12");
+    EXPECT_EQ(entry(1, CharLook::eyesNum), "12");
+    EXPECT_EQ(labelsOf(drawChar(1)), labelsOf(stageChar(1)));
+    // A press that drags the area before the release is no tap.
+    headless.press("mc_contentsclip3.btn_blank13");
+    const fl::Point at = area().clip("btn_blank13")->localToGlobal({28, 28});
+    headless.moveTo(at.x, at.y - 40);
+    headless.releaseAt(at.x, at.y - 40);
+    EXPECT_EQ(entry(1, CharLook::eyesNum), "12");
+    EXPECT_LT(area().y(), 580);
+}
+
+}  // namespace
+}  // namespace framelo::test
