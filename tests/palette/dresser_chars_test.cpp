@@ -195,3 +195,32 @@ TEST_F(DresserTest, TapsOnTheControlsReachTheirHandlers) {
 
 }  // namespace
 }  // namespace framelo::test
+
+namespace framelo::test {
+namespace {
+
+// Tools 3 to 7 act on the selected character, with a selection only, on all three copies.
+TEST_F(DresserTest, TheTransformToolsActOnTheSelectedCharacter) {
+    tapTool(2);
+    tapTool(2);
+    ed().selectCharNum = 1;
+    tapTool(3);
+    tapTool(4);
+    tapTool(6);
+    EXPECT_NEAR(stageChar(1).scaleX(), -1.1, 1e-9);
+    EXPECT_EQ(drawChar(1).scaleX(), stageChar(1).scaleX());
+    EXPECT_EQ(drawChar(1).rotation(), 10);
+    EXPECT_EQ(root->tempFramelo[page()].charPos(1)[CharPos::scaleX], "-1.1");
+    EXPECT_EQ(root->tempFramelo[page()].charPos(1)[CharPos::rotation], "10");
+    EXPECT_EQ(stageChar(2).scaleX(), 1);
+    ed().selectCharNum = 0;
+    sound.clear();
+    tapTool(5);
+    tapTool(7);
+    EXPECT_EQ(sound.played().size(), 2u);
+    EXPECT_NEAR(stageChar(1).scaleX(), -1.1, 1e-9);
+    EXPECT_EQ(stageChar(1).rotation(), 10);
+}
+
+}  // namespace
+}  // namespace framelo::test
