@@ -16,7 +16,6 @@
 #include "editor/palette/PaletteCore.hpp"
 #include "editor/palette/PaletteDresser.hpp"
 #include "editor/palette/PaletteItems.hpp"
-#include "page/stage/StageClips.hpp"
 #include "platform/display/Geometry.hpp"
 
 namespace fl {
