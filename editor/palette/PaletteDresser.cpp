@@ -53,6 +53,17 @@ constexpr std::array<std::string_view, 12> kPartSymbols{
     "StageChar", "CharEyebrow", "CharEyes", "CharMouth", "CharBlush", "CharHairFront",
     "CharHairBack", "CharTop", "CharPants", "CharShoes", "CharAccessory", "CharOutfit"};
 
+// The item counts are facts of the art. The editor binds its palettes before the root's
+// start-up fills its copy of the table, so the buttons read this one.
+const Catalogue& itemTable() {
+    static const Catalogue table = [] {
+        Catalogue c;
+        c.catalogueTableSet();
+        return c;
+    }();
+    return table;
+}
+
 }  // namespace
 
 menuclip2& PaletteDresser::editor() { return static_cast<menuclip2&>(*this); }
@@ -80,12 +91,12 @@ int PaletteDresser::shownCategory() {
 }
 
 int PaletteDresser::shownItemCount() {
-    AppRoot& root = appRootOf();
+    const Catalogue& table = itemTable();
     const int k = shownCategory();
-    if (!fullSetViewShown()) return root.objectMaxNum(kDresser, k);
-    if (k == 7) return static_cast<int>(root.fullSetItemHairbArray.size());
-    if (k == 9) return static_cast<int>(root.fullSetItemPantsArray.size());
-    return root.fullSetItemMaxNum;
+    if (!fullSetViewShown()) return table.objectMaxNum(kDresser, k);
+    if (k == 7) return static_cast<int>(table.fullSetItemHairbArray.size());
+    if (k == 9) return static_cast<int>(table.fullSetItemPantsArray.size());
+    return table.fullSetItemMaxNum;
 }
 
 // ---------------------------------------------------------------- binding
@@ -97,7 +108,7 @@ void PaletteDresser::paletteDresserBind() {
         const std::shared_ptr<fl::Clip> tab = strip->clip("mc_submenu" + std::to_string(k));
         tab->on(fl::EventType::Press, fl::Handler(this, &PaletteDresser::mcSubmenuDownProc3, k));
         tab->on(fl::EventType::Release, fl::Handler(this, &PaletteDresser::mcSubmenuProc3, k));
-        itemPictureSet(*tab, k, 1, {22.5, 15}, 22);
+        itemPictureSet(*tab, k, 1, {22, 12.5}, 19);
     }
     for (int k = 1; k <= kItemButtons; ++k) {
         const std::shared_ptr<fl::Clip> button = area->clip("btn_blank" + std::to_string(k));
@@ -165,7 +176,7 @@ void PaletteDresser::mcSubAreaDownTProc3(int k) {
 
 // ---------------------------------------------------------------- characters
 
-bool PaletteDresser::charPresent(int n) {
+bool PaletteDresser::charSlotHeld(int n) {
     const int p = shownPage();
     if (p < 1 || p > PageModel::kPages || n < 1 || n > PageData::kChars) return false;
     return textToNumber(appRootOf().tempFramelo[p].charLook(n)[CharLook::bodyNum]) != 0;
@@ -173,7 +184,7 @@ bool PaletteDresser::charPresent(int n) {
 
 int PaletteDresser::charFreeSlot() {
     for (int n = 1; n <= PageData::kChars; ++n)
-        if (!charPresent(n)) return n;
+        if (!charSlotHeld(n)) return n;
     return 0;
 }
 
@@ -189,9 +200,9 @@ void PaletteDresser::charPageSync() {
     const int p = shownPage();
     if (p < 1 || p > PageModel::kPages) return;
     int count = 0;
-    for (int n = 1; n <= PageData::kChars; ++n) count += charPresent(n) ? 1 : 0;
+    for (int n = 1; n <= PageData::kChars; ++n) count += charSlotHeld(n) ? 1 : 0;
     root.tempCharViewNum[p] = count;
-    if (ed.selectCharNum != 0 && !charPresent(ed.selectCharNum)) ed.selectCharNum = 0;
+    if (ed.selectCharNum != 0 && !charSlotHeld(ed.selectCharNum)) ed.selectCharNum = 0;
     charStateSet();
 }
 
@@ -235,7 +246,7 @@ void PaletteDresser::charRemoveProc(int s) {
     AppRoot& root = appRootOf();
     menuclip2& ed = editor();
     const int p = shownPage();
-    if (p < 1 || p > PageModel::kPages || !charPresent(s)) return;
+    if (p < 1 || p > PageModel::kPages || !charSlotHeld(s)) return;
     const std::shared_ptr<fl::Clip> character = stageChar(s);
     character->setPosition(MakeStageClip::kParkX, MakeStageClip::kParkY);
     charLayersEmpty(*character);
@@ -251,7 +262,7 @@ void PaletteDresser::charRemoveProc(int s) {
     character->removeFromParent();
     ed.selectCharNum = 0;
     for (int n = 1; n <= PageData::kChars; ++n)
-        if (charPresent(n)) ed.selectCharNum = n;
+        if (charSlotHeld(n)) ed.selectCharNum = n;
     charPageSync();
 }
 

@@ -42,7 +42,7 @@ public:
     void mcSubAreaTProc3(int k);
 
     // Whether the shown page holds character n (1 or 2): its body is not "0".
-    bool charPresent(int n);
+    bool charSlotHeld(int n);
     // The first character slot the shown page does not hold; 0 when it holds both.
     int charFreeSlot();
     // Adds a character in the free slot at (240, 225) with body 1 and selects it; nothing when
