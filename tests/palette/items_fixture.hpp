@@ -16,6 +16,8 @@ class ItemsTest : public WorkTest {
 protected:
     void SetUp() override {
         WorkTest::SetUp();
+        w->tutorialInfoArray.fill("1");  // no first-visit tutorial over the editor
+        if (w->isTutorialModeNum == 1) w->tutoMCClose();
         w->menuProc(2);
         pump();
         ed = w->menuMC2.get();
