@@ -14,15 +14,15 @@ namespace {
 class ItemsPictures : public ItemsTest {
 protected:
     std::string out(const std::string& name) {
-        const std::string d = std::string(FRAMELO_TEST_OUT_DIR) + "/palette";
+        const std::filesystem::path d = std::filesystem::path(FRAMELO_TEST_OUT_DIR) / "palette";
         std::filesystem::create_directories(d);
-        return d + "/" + name;
+        return (d / name).string();
     }
 };
 
 TEST_F(ItemsPictures, PalettesOpenAndAPageBuiltFromThem) {
-    w->fullSetItemInfoArray[1] = "1";
-    w->charSetItemInfoArray[4] = "1";
+    w->fullSetItemInfoArray.at(1).assign(1, '1');
+    w->charSetItemInfoArray.at(4).assign(1, '1');
     ed->fullSetItemApplyProc(1002);
     ed->selectCharNum = 0;
     ed->selectPetNum = 0;
@@ -52,7 +52,7 @@ TEST_F(ItemsPictures, PalettesOpenAndAPageBuiltFromThem) {
         if (n == 1) ed->mcSubmenuProc1(1);
         if (n == 6) ed->mcSubmenuProc6(n == 6 ? 1 : 2);
         pump();
-        headless.screenshot(out("editor_palette" + std::to_string(n) + ".png"));
+        headless.screenshot(out(std::string("editor_palette").append(std::to_string(n)).append(".png")));
     }
     ed->mcSubmenuProc6(2);
     pump();
