@@ -177,9 +177,10 @@ void PaletteCore::mcMakeSubAreaClipOnStartCollection(fl::Event& event, int n) {
 
 void PaletteCore::mcMakeSubAreaClipOnStopCollection(int n) { contentsClip(n)->stopDrag(); }
 
-void PaletteCore::mcMakeSubmenuClipOnStartCollection(int n) {
+void PaletteCore::mcMakeSubmenuClipOnStartCollection(fl::Event& event, int n) {
     const std::shared_ptr<fl::Clip> strip = makeSubmenuClip(n);
     const int i = n - 1;
+    if (!pressedOn(event, strip.get(), "mc_submenu")) currentMakeSubmenuBtnNum[i] = 0;
     mcMakeSubmenuOldYPos[i] = strip->x();
     const double left = n == 2 ? submenu2LeftX : submenu3LeftX;
     strip->startDrag(fl::Rect{left, submenuY, -left, 0});

@@ -73,7 +73,7 @@ public:
     // release (over the clip or outside it) ends it.
     void mcMakeSubAreaClipOnStartCollection(fl::Event& event, int n);
     void mcMakeSubAreaClipOnStopCollection(int n);
-    void mcMakeSubmenuClipOnStartCollection(int n);
+    void mcMakeSubmenuClipOnStartCollection(fl::Event& event, int n);
     void mcMakeSubmenuClipOnStopCollection(int n);
 
     // ---- the tap test. The press procedures record the control; a release acts only when

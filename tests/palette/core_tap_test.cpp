@@ -102,6 +102,19 @@ TEST_F(PaletteTapTest, TheStripDragsWithinItsRangeAndALitTabDoesNothing) {
     EXPECT_EQ(strip(2).y(), PaletteCore::submenuY);
     EXPECT_EQ(ed().makeSubTypNum[2], 1);
 
+    // A press on the strip under the tabs, slid up onto one (the strip moves only sideways),
+    // is no tap.
+    strip(2).setPosition(0, PaletteCore::submenuY);
+    headless.tap("mc_make_submenu2.mc_submenu5");
+    ASSERT_EQ(ed().makeSubTypNum[2], 5);
+    ed().submenuTabsSet(2, 1, 15);
+    ed().makeSubTypNum[2] = 1;
+    const fl::Point five = centreOf(strip(2), "mc_submenu5");
+    headless.pressAt(five.x, PaletteCore::submenuY + 48.5);
+    headless.moveTo(five.x, five.y);
+    headless.releaseAt(five.x, five.y);
+    EXPECT_EQ(ed().makeSubTypNum[2], 1);
+
     // Tab 1 is lit: a tap on it is silent.
     strip(2).setPosition(0, PaletteCore::submenuY);
     sound.clear();
