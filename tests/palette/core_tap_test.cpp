@@ -124,3 +124,34 @@ TEST_F(PaletteTapTest, TheStripDragsWithinItsRangeAndALitTabDoesNothing) {
 
 }  // namespace
 }  // namespace framelo::test
+
+namespace framelo::test {
+namespace {
+
+TEST_F(PaletteTapTest, DragListenersStartOnceAndGoQuietly) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        ed().mcMakeSubAreaClipMoveListerStart(n);
+        ed().mcMakeSubAreaClipMoveListerStart(n);
+        EXPECT_EQ(area(n).listenerCount(), 3);
+        ed().mcMakeSubAreaClipRemoveLister(n);
+        ed().mcMakeSubAreaClipRemoveLister(n);
+        EXPECT_EQ(area(n).listenerCount(), 0);
+    }
+    for (int n : {2, 3}) {
+        ed().mcMakeSubmenuClipMoveListerStart(n);
+        ed().mcMakeSubmenuClipMoveListerStart(n);
+        EXPECT_EQ(strip(n).listenerCount(), 3);
+        ed().mcMakeSubmenuClipRemoveLister(n);
+        EXPECT_EQ(strip(n).listenerCount(), 0);
+    }
+    // Without its listeners the area stays put under a drag.
+    const fl::Point item = centreOf(area(2), "btn_blank3");
+    headless.pressAt(item.x, item.y);
+    headless.moveTo(item.x, item.y - 40);
+    headless.releaseAt(item.x, item.y - 40);
+    EXPECT_EQ(area(2).y(), PaletteCore::subAreaBottomY);
+}
+
+}  // namespace
+}  // namespace framelo::test
