@@ -77,7 +77,7 @@ PaletteCore::PaletteCore() {
 menuclip2& PaletteCore::editor() { return static_cast<menuclip2&>(*this); }
 const menuclip2& PaletteCore::editor() const { return static_cast<const menuclip2&>(*this); }
 AppRoot& PaletteCore::appRootOf() { return editor().appRoot(); }
-const AppRoot& PaletteCore::appRootOf() const { return const_cast<menuclip2&>(editor()).appRoot(); }
+const AppRoot& PaletteCore::appRootOf() const { return editor().appRoot(); }
 
 // ---------------------------------------------------------------- palette clips
 
