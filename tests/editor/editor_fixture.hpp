@@ -8,12 +8,9 @@
 #include "page/PageData.hpp"
 #include "page/stage/StageClips.hpp"
 #include "tests/app/ShellFixture.hpp"
+#include "tests/editor/full_page.hpp"
 
 namespace framelo::test {
-
-// A page with every kind of object: 2 characters, 3 pets, 4 effects, 2 balloons with text,
-// 15 image texts, a background and rain.
-PageData fullPage();
 
 class EditorTest : public ShellTest {
 protected:
