@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -361,7 +361,7 @@ void PaletteDresser::mcSubAreaProc3(int n) {
     charPageSync();
     if (ed.selectCharNum == 0) {
         if (dresserArea()->clip("mc_charaddclip")->currentFrame() != 1) return;
-        // A body item dresses the new character at once: it only needs its slot.
+        // The new character takes the tapped item at once; a body item replaces its body 1.
         if (charAddProc() == 0) return;
     }
     charDressProc(ed.selectCharNum, k, number, fullSet);
