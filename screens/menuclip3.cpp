@@ -315,7 +315,8 @@ void menuclip3::myFrameloFrameloGalleryRegisterProc() {
 void menuclip3::myFrameloeImageOutput() {
     const int slot = myFrameloViewSlotNum;
     const int pages = root.slotPageCount(slot);
-    if (pages < 1) return root.messageFailProc([this] { root.imageOutputClear(2); });
+    // Only a viewed slot offers the export.
+    if (pages < 1) return;
     for (int p = 1; p <= PageModel::kPages; ++p) root.myFrameloImageSaveClipReset(p);
     for (int p = 1; p <= pages; ++p) root.myFrameloViewSet(slot, p);
     root.isMyFrameloOutputSlotNum = slot;

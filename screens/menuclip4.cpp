@@ -196,7 +196,7 @@ void menuclip4::previewMake() {
             scene->addChild(made("ShopSetPet", "mc_pet", 170, 178, 0.55));
             scene->addChild(made("ShopSetEffect", "mc_effect", 168, 58, 0.5));
         } else {
-            scene->addChild(made("ShopCharSet", "mc_set", 110, 150, 0.62));
+            scene->addChild(made("ShopCharSet", "mc_set", 110, 122, 0.6));
         }
     }
 }
