@@ -1,13 +1,52 @@
 #pragma once
-// The five first-visit tutorials: frame 1 closed, tutorial n from its label "tuto_" + n.
+// The five first-visit tutorials on one overlay: frame 1 closed, tutorial n from its label
+// "tuto_" + n, one frame a step. A step moves on only by a press of one of its next buttons;
+// the overlay's dim takes every other press, so the screen beneath changes only through the
+// steps and through replies.
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ScreenBase.hpp"
+
+namespace fl {
+class Shape;
+}
 
 namespace framelo {
 
 class tutoclip : public RootClip {
 public:
+    static constexpr int kFrames = 75;
+
     explicit tutoclip(AppRoot& root);
+
+    // A step: its frame, its tutorial, its next buttons and what it points at on the screen
+    // beneath (a path below that screen; empty for none).
+    struct Step {
+        int frame;
+        int tutorial;
+        std::vector<std::string> buttons;
+        int screen;          // the screen the target stands on, 1 to 7
+        std::string target;  // e.g. "mc_makemainmenu3"
+    };
+    static const std::vector<Step>& steps();
+    // The step shown on `frame`, or null for the closed frame and any other.
+    static const Step* stepAt(int frame);
+
+    // The press handler of every next button: `name` is the button's own name
+    // ("btn_next7", "btn_next7_1"), so the two buttons of a step act alike.
+    void btnNextProc(const std::string& name);
+
+private:
+    void stepSetUp(const Step& step);
+    void stepAction(int frame);
+    void tutorialEnd(int n);
+    // The dim with a window over the step's target, and the step's pieces placed around it.
+    void layOut(const Step& step);
+
+    std::shared_ptr<fl::Shape> dim_;
 };
 
 }  // namespace framelo
