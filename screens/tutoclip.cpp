@@ -137,6 +137,24 @@ bool shownOnStage(const fl::DisplayObject& object) {
 
 }  // namespace
 
+namespace detail {
+namespace {
+// Twice a second it asks the overlay that holds it to follow the step's control.
+class TutoDimLayerClip : public fl::Clip {
+public:
+    TutoDimLayerClip() : Clip("TutoDimLayer") {
+        addFrameScript(1, [this] {
+            if (auto* overlay = dynamic_cast<tutoclip*>(parent())) overlay->layOutAgain();
+        });
+    }
+};
+}  // namespace
+
+TutoClasses::TutoClasses() {
+    if (!fl::ClipFactory::isRegistered("TutoDimLayer")) fl::ClipFactory::registerClass<TutoDimLayerClip>("TutoDimLayer");
+}
+}  // namespace detail
+
 const std::vector<Step>& tutoclip::steps() {
     static const std::vector<Step> table = buildSteps();
     return table;
@@ -151,6 +169,7 @@ const Step* tutoclip::stepAt(int frame) {
 tutoclip::tutoclip(AppRoot& root) : RootClip(root, "tutoclip") {
     addFrameScript(1, [this] {
         stop();
+        setUpFrame_ = 0;
         if (dim_) dim_->setVisible(false);
     });
     for (const Step& step : steps()) addFrameScript(step.frame, [this, &step] { stepSetUp(step); });
@@ -158,8 +177,14 @@ tutoclip::tutoclip(AppRoot& root) : RootClip(root, "tutoclip") {
 
 void tutoclip::stepSetUp(const Step& step) {
     stop();
-    for (const std::string& name : step.buttons)
-        object(name)->on(fl::EventType::Press, fl::Handler::keyed(this, name, [this, name] { btnNextProc(name); }));
+    laidOut_ = false;
+    setUpFrame_ = step.frame;
+    buttonBaseY_ = object(step.buttons.front())->y();
+    for (std::size_t i = 0; i < step.buttons.size(); ++i) {
+        const std::string name = step.buttons[i];
+        const long tag = step.frame * 4L + static_cast<long>(i);
+        object(name)->on(fl::EventType::Press, fl::Handler::keyed(this, tag, [this, name](fl::Event&) { btnNextProc(name); }));
+    }
     layOut(step);
 }
 
@@ -327,6 +352,10 @@ void tutoclip::tutorialEnd(int n) {
     root.tutoMCClose();
 }
 
+void tutoclip::layOutAgain() {
+    if (const Step* step = stepAt(currentFrame()); step && parent() && setUpFrame_ == step->frame) layOut(*step);
+}
+
 void tutoclip::layOut(const Step& step) {
     constexpr double W = 480, H = 800, pad = 8;
     // The window over the target, in the overlay's own coordinates.
@@ -343,6 +372,10 @@ void tutoclip::layOut(const Step& step) {
             }
         }
     }
+
+    if (laidOut_ && window == window_ && dim_ && dim_->parent()) return;
+    laidOut_ = true;
+    window_ = window;
 
     // The dim darkens all but the window and takes every press outside the next buttons:
     // the window itself is covered by a clear pane.
@@ -378,7 +411,7 @@ void tutoclip::layOut(const Step& step) {
     else if (window->y + window->h / 2 >= H / 2)
         cardY = -500;
     if (auto card = find("mc_card")) card->setY(cardY);
-    if (auto button = find(step.buttons.front())) button->setY(button->y() + cardY);
+    if (auto button = find(step.buttons.front())) button->setY(buttonBaseY_ + cardY);
     // The ring of a two-button step sits on the control it talks about; with nothing to
     // point at, the card's button alone leads on.
     if (step.buttons.size() > 1) {

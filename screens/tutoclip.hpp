@@ -5,10 +5,12 @@
 // steps and through replies.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ScreenBase.hpp"
+#include "platform/display/Geometry.hpp"
 
 namespace fl {
 class Shape;
@@ -16,7 +18,14 @@ class Shape;
 
 namespace framelo {
 
-class tutoclip : public RootClip {
+namespace detail {
+// Registers the dim layer's class before the overlay's art is made.
+struct TutoClasses {
+    TutoClasses();
+};
+}  // namespace detail
+
+class tutoclip : private detail::TutoClasses, public RootClip {
 public:
     static constexpr int kFrames = 75;
 
@@ -39,6 +48,10 @@ public:
     // ("btn_next7", "btn_next7_1"), so the two buttons of a step act alike.
     void btnNextProc(const std::string& name);
 
+    // Places the window again where the step's control now stands (a panel that slid, a
+    // menu that finished its entry); the dim layer asks for it twice a second.
+    void layOutAgain();
+
 private:
     void stepSetUp(const Step& step);
     void stepAction(int frame);
@@ -47,6 +60,10 @@ private:
     void layOut(const Step& step);
 
     std::shared_ptr<fl::Shape> dim_;
+    std::optional<fl::Rect> window_;
+    bool laidOut_ = false;
+    int setUpFrame_ = 0;      // the step whose pieces are in place
+    double buttonBaseY_ = 0;  // the card button's place in the art, in the bottom band
 };
 
 }  // namespace framelo

@@ -146,8 +146,9 @@ RING = {"name": "TutoTapRing", "frames": 20, "autoPlay": True, "placements": [
 
 def main():
     symbols = [
-        {"name": "TutoDimLayer", "_note": "The code draws the dim with its window in here, under each step.",
-         "placements": []},
+        {"name": "TutoDimLayer", "frames": 15, "autoPlay": True,
+         "_note": "The code draws the dim with its window in here, under each step; its frame 1 asks the "
+                  "overlay to follow the step's control, twice a second.", "placements": []},
         button_symbol("TutoNextButton", "다음", "primary"),
         button_symbol("TutoDoneButton", "시작하기", "success"),
         RING,

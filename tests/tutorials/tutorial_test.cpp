@@ -91,7 +91,7 @@ TEST_F(TutorialTest, EachTutorialRunsToItsEndWithTheBackKeyIgnoredOnEveryStep) {
             EXPECT_FALSE(headless.quitRequested());
         });
     }
-    EXPECT_EQ(r->tutorialInfoArray, (Strings{"1", "1", "1", "1", "1"}));
+    EXPECT_EQ(r->tutorialInfoArray, (decltype(r->tutorialInfoArray){"1", "1", "1", "1", "1"}));
 }
 
 TEST_F(TutorialTest, TheBackKeyAlsoLeavesAPopupAboveTheOverlayAlone) {
@@ -218,6 +218,8 @@ TEST_F(TutorialTest, TheSeenFlagsAreReadBackAtTheNextStartAndOpenOnlyTheTutorial
     // A new run reads the record again from the same data folder.
     record = std::make_unique<fl::store::Record>(dir.string(), LocalRecord::recordName);
     begin();
+    // The fixture marks every tutorial seen; read the record again as the start-up does.
+    r->nvQuilloryDataAllLoad();
     EXPECT_EQ(r->tutorialInfoArray[3], "1");
     EXPECT_EQ(r->tutorialInfoArray[0], "1");
     r->menuProc(5);
