@@ -138,6 +138,8 @@ TEST_F(MyComicsTest, TheEditQuestionWarnsWheneverAnyEditingPageHasContentAndHand
     EXPECT_EQ(w->isMyFrameloEditMoveNum, 1);
     EXPECT_EQ(w->isMyFrameloEditSlotNum, 3);
     EXPECT_EQ(w->isMyFrameloEditMaxPageNum, 5);
+    // The editor's entry has taken the slot's pages over.
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(w->tempFramelo[p], w->myFrameloData[3][p]) << p;
 }
 
 TEST_F(MyComicsTest, DeletingTheViewedSlotEmptiesItsTileAtOnceAndEndsOnTheServersReplies) {
