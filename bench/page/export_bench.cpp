@@ -17,6 +17,7 @@
 #include "page/render/PageDraw.hpp"
 #include "platform/display/Clip.hpp"
 #include "platform/render/Png.hpp"
+#include "platform/render/Renderer.hpp"
 
 namespace framelo {
 namespace {
@@ -96,15 +97,21 @@ void BM_ExportRestackAndMask(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportRestackAndMask)->Unit(benchmark::kMillisecond);
 
+// The capture drawn at once on one thread, and in bands on as many as the machine gives (up
+// to four): the same pixels.
 void BM_ExportCapture(benchmark::State& state) {
     Fixture& f = fixture();
     f.restack();
+    f.clip->nameClipOutputSet(PageModel::kPages, f.nameLine);
+    const fl::Rect area = ImageSaveStageClip::captureArea(PageModel::kPages, true);
     for (auto _ : state) {
-        fl::Bitmap picture = exportCapture(*f.clip, PageModel::kPages, &f.nameLine);
+        fl::Bitmap picture = fl::render::capture(*f.clip, area, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(picture.data());
     }
+    f.clip->nameClipRestSet();
+    state.SetLabel(state.range(0) == 1 ? "one thread" : "threads of the machine");
 }
-BENCHMARK(BM_ExportCapture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportCapture)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The encoding on one thread and on as many as the machine gives (up to four): the same bytes.
 void BM_ExportPngEncode(benchmark::State& state) {
