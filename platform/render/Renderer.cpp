@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -256,6 +257,15 @@ public:
     }
     // From here on the pool is only read, by any number of threads at once.
     void freeze() { frozen_ = true; }
+    // Pictures added by a walk that does not draw, to be made before the drawing.
+    struct Pending {
+        Look* look;
+        const Shape* shape;
+        Matrix m;
+        std::optional<art::Color> tint;
+        long w, h;
+    };
+    std::vector<Pending> pending;
     bool frozen() const { return frozen_; }
     // Counted before drawing, so that pictures shown once skip the copy.
     void sight(const Key& k) { ++sightings_[k]; }
@@ -481,14 +491,29 @@ private:
             if (!c) return false;
             c->x0 = probe.x0;
             c->y0 = probe.y0;
+            if (!cr_) {
+                // Made later, on several threads; its texts laid out here.
+                layOut(s);
+                pool_->pending.push_back({c, &s, m, t ? std::optional(*t) : std::nullopt, w, h});
+                return true;
+            }
             if (!make(*c, s, m, w, h, t)) {
                 pool_->giveBack(k, w, h);
                 return false;
             }
         }
+        if (c->bitmap.empty()) return false;  // its making failed
         if (cr_) blit(*c, ix, iy, a, pool_->frozen() ? source(*c) : c->bitmap.surface());
         return true;
     }
+
+public:
+    // Draws a picture the walk without drawing left to be made.
+    static void make(const CapturePool::Pending& p) {
+        if (!make(*p.look, *p.shape, p.m, p.w, p.h, p.tint ? &*p.tint : nullptr)) p.look->bitmap = Bitmap();
+    }
+
+private:
 
     // A look shared by threads is read through a surface of this painter's own: cairo and
     // pixman count the uses of a surface without locks.
@@ -780,6 +805,13 @@ Bitmap capture(const DisplayObject& object, Rect area, int threads) {
     }
     Painter(nullptr, whole, false, &pool).body(object, base, 1.0, tint);
     pool.freeze();
+    runUnits(static_cast<int>(pool.pending.size()), n, [&](int i) {
+        try {
+            Painter::make(pool.pending[static_cast<std::size_t>(i)]);
+        } catch (...) {
+            pool.pending[static_cast<std::size_t>(i)].look->bitmap = Bitmap();  // drawn directly instead
+        }
+    });
     unsigned char* pixels = b.data();
     const cairo_format_t format = cairo_image_surface_get_format(b.surface());
     const int w = b.width(), h = b.height(), stride = b.stride();
