@@ -365,7 +365,9 @@ bool PaletteCore::stackedAddProc(int kind, int style) {
         root.tempEffectViewNum[p] += 1;
         break;
     case kindText:
-        root.tempFrameloTextFrameDataSave(p, top, kPlaceholder);
+        // The record holds what the balloon shows, so a redraw or a save never brings back
+        // words the balloon no longer shows.
+        root.tempFrameloTextDataSave(p, top, kPlaceholder);
         root.tempFrameloTextPosDataSave(p, top, x, y);
         root.tempFrameloTextScaleDataSave(p, top, 1, 1);
         root.tempFrameloTextRotateDataSave(p, top, 0);
@@ -432,6 +434,7 @@ bool PaletteCore::stackedRemoveProc(int kind) {
         root.tempFrameloEffectRotateDataSave(p, top, 0);
         break;
     case kindText:
+        root.tempFrameloTextDataSave(p, top, kPlaceholder);
         root.tempFrameloTextPosDataSave(p, top, px, py);
         root.tempFrameloTextScaleDataSave(p, top, 1, 1);
         root.tempFrameloTextRotateDataSave(p, top, 0);
