@@ -40,7 +40,9 @@ const json* profileOf(const json& reply) {
 }  // namespace
 
 void ServerClient::nvQuilloryDataLoad(int uid) {
-    send(makeRequest(Family::DataLoad, {std::to_string(uid)}), &ServerClient::nvQuilloryDataLoadCompleteHandler);
+    // An answer it cannot read offers the same way on as one it cannot use.
+    send(makeRequest(Family::DataLoad, {std::to_string(uid)}), &ServerClient::nvQuilloryDataLoadCompleteHandler,
+         [this](const Request&) { app().introMC->retryNoticeOpen(); });
 }
 
 void ServerClient::nvQuilloryDataLoadCompleteHandler(const Request&, const json& reply) {
