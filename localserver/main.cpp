@@ -32,7 +32,7 @@ void logLine(const std::string& line) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
   std::lock_guard lock(logMutex);
-  std::cerr << stamp << ' ' << line << '\n';
+  std::cerr << stamp << ' ' << framelo::localserver::escapeControls(line) << '\n';
 }
 
 }  // namespace
