@@ -1,5 +1,6 @@
 #include "app/ArtSetup.hpp"
 
+#include "editor/palette/PaletteArt.hpp"
 #include "page/art/ItemPainters.hpp"
 #include "page/stage/StageClips.hpp"
 #include "platform/art/Library.hpp"
@@ -13,6 +14,7 @@ void loadAppArt(const std::string& dir, bool strict) {
     if (loaded) return;
     registerCharacterPainters();
     registerScenePainters();
+    registerPalettePainters();
     registerStageClasses();
     lib.loadDirectory(dir);
     loaded = true;

@@ -20,6 +20,18 @@ void registerStageClasses() {
 // ---------------------------------------------------------------- page stage
 
 MakeStageClip::MakeStageClip() : Clip("MakeStageClip") {
+    // Taken once from the art, so that a later lookup never depends on what is on the stage.
+    bg_ = clip("mc_bg");
+    weather_ = clip("mc_rainsnowclip");
+    auto take = [this](auto& family, std::string_view stem) {
+        for (std::size_t i = 0; i < family.size(); ++i) family[i] = clip(numbered(stem, static_cast<int>(i + 1)));
+    };
+    take(chars_, "mc_char");
+    take(pets_, "mc_pet");
+    take(effects_, "mc_effect");
+    take(texts_, "mc_text");
+    take(imageTexts_, "mc_imagetext");
+    for (std::size_t i = 0; i < texts_.size(); ++i) textInputs_[i] = texts_[i]->field("txt_input");
     // The art parks the objects already; the reset also empties the text fields, so every
     // page starts in the state a reset leaves.
     pageReset();
@@ -27,7 +39,16 @@ MakeStageClip::MakeStageClip() : Clip("MakeStageClip") {
 
 std::shared_ptr<fl::Clip> MakeStageClip::depthObject(std::string_view depthName) const {
     if (!isDepthName(depthName)) return nullptr;
-    return clip("mc_" + std::string(depthName));
+    const auto numberAfter = [&](std::string_view stem) {
+        return std::stoi(std::string(depthName.substr(stem.size())));
+    };
+    // isDepthName has checked the form, so the number reads and lies within its kind.
+    if (depthName.starts_with("imagetext")) return imageText(numberAfter("imagetext"));
+    if (depthName.starts_with("effect")) return effect(numberAfter("effect"));
+    if (depthName.starts_with("char")) return character(numberAfter("char"));
+    if (depthName.starts_with("text")) return text(numberAfter("text"));
+    if (depthName.starts_with("pet")) return pet(numberAfter("pet"));
+    return nullptr;
 }
 
 void MakeStageClip::park(fl::DisplayObject& object) {

@@ -7,6 +7,8 @@
 // column at a pitch of 500, a mask over each page and the name strip `mc_nameclip`; it is
 // never shown, only captured.
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,16 +31,18 @@ public:
 
     MakeStageClip();
 
-    std::shared_ptr<fl::Clip> bg() const { return clip("mc_bg"); }
-    std::shared_ptr<fl::Clip> weather() const { return clip("mc_rainsnowclip"); }
+    // The page's children, held from construction: an object taken off the stage is still
+    // the same object, and is found (and can be put back) whether or not it is on it.
+    std::shared_ptr<fl::Clip> bg() const { return bg_; }
+    std::shared_ptr<fl::Clip> weather() const { return weather_; }
     // Object k of its kind (characters 1-2, pets 1-3, effects 1-4, speech texts 1-2, image
-    // texts 1-15), found by name; a missing one is reported to the art library.
-    std::shared_ptr<fl::Clip> character(int k) const { return clip("mc_char" + std::to_string(k)); }
-    std::shared_ptr<fl::Clip> pet(int k) const { return clip("mc_pet" + std::to_string(k)); }
-    std::shared_ptr<fl::Clip> effect(int k) const { return clip("mc_effect" + std::to_string(k)); }
-    std::shared_ptr<fl::Clip> text(int k) const { return clip("mc_text" + std::to_string(k)); }
-    std::shared_ptr<fl::Clip> imageText(int k) const { return clip("mc_imagetext" + std::to_string(k)); }
-    std::shared_ptr<fl::TextField> textInput(int k) const { return text(k)->field("txt_input"); }
+    // texts 1-15); null outside its range.
+    std::shared_ptr<fl::Clip> character(int k) const { return held(chars_, k); }
+    std::shared_ptr<fl::Clip> pet(int k) const { return held(pets_, k); }
+    std::shared_ptr<fl::Clip> effect(int k) const { return held(effects_, k); }
+    std::shared_ptr<fl::Clip> text(int k) const { return held(texts_, k); }
+    std::shared_ptr<fl::Clip> imageText(int k) const { return held(imageTexts_, k); }
+    std::shared_ptr<fl::TextField> textInput(int k) const { return held(textInputs_, k); }
     // The object a stacking-list name stands for ("char1" is `mc_char1`), or null for any
     // other text, the empty name included.
     std::shared_ptr<fl::Clip> depthObject(std::string_view depthName) const;
@@ -50,6 +54,20 @@ public:
 
     // An object on its empty picture back at the parking place, scale 1, rotation 0.
     static void park(fl::DisplayObject& object);
+
+private:
+    template <class T, std::size_t N>
+    static std::shared_ptr<T> held(const std::array<std::shared_ptr<T>, N>& family, int k) {
+        return k >= 1 && static_cast<std::size_t>(k) <= N ? family[static_cast<std::size_t>(k - 1)] : nullptr;
+    }
+
+    std::shared_ptr<fl::Clip> bg_, weather_;
+    std::array<std::shared_ptr<fl::Clip>, 2> chars_;
+    std::array<std::shared_ptr<fl::Clip>, 3> pets_;
+    std::array<std::shared_ptr<fl::Clip>, 4> effects_;
+    std::array<std::shared_ptr<fl::Clip>, 2> texts_;
+    std::array<std::shared_ptr<fl::Clip>, 15> imageTexts_;
+    std::array<std::shared_ptr<fl::TextField>, 2> textInputs_;
 };
 
 class ImageSaveStageClip : public fl::Clip {

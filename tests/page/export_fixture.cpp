@@ -1,5 +1,7 @@
 #include "tests/page/export_fixture.hpp"
 
+#include <optional>
+
 #include <algorithm>
 #include <atomic>
 #include <unistd.h>
@@ -116,7 +118,12 @@ void ExportTest::openWaiting(int mode) {
     r.messageMCOpen(m.ask);
     for (int turn = 0; turn < 30 && r.messageMC->currentFrame() != r.messageMC->frameOf(m.ask); ++turn) pump();
     ASSERT_EQ(r.messageMC->currentFrame(), r.messageMC->frameOf(m.ask)) << "the entry effect ends on the ask state";
-    r.messageMC->gotoAndStop(m.waiting);
+    // The waiting state without its own work (the screen's export): each test starts the
+    // export itself, with the page count it is about.
+    const std::optional<int> waiting = r.messageMC->frameOf(m.waiting);
+    ASSERT_TRUE(waiting.has_value());
+    r.messageMC->addFrameScript(*waiting, {});
+    r.messageMC->gotoAndStop(*waiting);
 }
 
 std::vector<std::filesystem::path> ExportTest::saved() const {

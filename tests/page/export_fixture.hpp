@@ -87,7 +87,8 @@ protected:
     // clip as its screen does before an export: the editor's page by page as it is edited,
     // my comics' (slot 1) and the gallery's through the export renderers after a reset.
     void fillPages(int mode, int pages);
-    // The popup open on the mode's ask state, then moved to its waiting state, as Yes does.
+    // The popup open on the mode's ask state, then moved to its waiting state as Yes does,
+    // but without the state's own work: the test starts the export itself.
     void openWaiting(int mode);
     // Loop passes: photo-library answers and replies delivered, then a frame.
     void pump(int turns = 1) { headless.tick(turns); }
