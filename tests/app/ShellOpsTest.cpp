@@ -75,6 +75,7 @@ TEST_F(ShellOpsTest, MainMenuDuringATutorialSkipsTheRewardedVideoCheck) {
 }
 
 TEST_F(ShellOpsTest, CloseButtonOfEveryScreenGoesBackToTheMainMenu) {
+    for (auto& seen : root->tutorialInfoArray) seen = "1";  // no first-visit tutorial over the screens
     for (int n = 2; n <= 7; ++n) {
         root->menuProc(n);
         sound.clear();
