@@ -98,6 +98,7 @@ struct TextFieldDef {
     bool multiline = false;
     int maxChars = 0;  // 0: no limit
     bool selectable = true;
+    bool middle = false;  // the lines centred in the box's height, however many there are
     bool operator==(const TextFieldDef&) const = default;
 };
 

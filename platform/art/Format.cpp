@@ -296,7 +296,7 @@ StaticText staticText(Ctx& c, const json& j) {
 TextFieldDef textField(Ctx& c, const json& j) {
     object(c, j);
     keys(c, j, {"input", "text", "style", "font", "size", "bold", "color", "align", "lineSpacing", "x", "y", "w",
-                "h", "wrap", "multiline", "maxChars", "selectable"});
+                "h", "wrap", "multiline", "maxChars", "selectable", "valign"});
     TextFieldDef f;
     f.style = preset(c, j, "field").style;
     textStyle(c, j, f.style);
@@ -310,6 +310,13 @@ TextFieldDef textField(Ctx& c, const json& j) {
     f.multiline = flag(c, j, "multiline", f.multiline);
     f.maxChars = static_cast<int>(integer(c, j, "maxChars", f.maxChars, 0, 100000));
     f.selectable = flag(c, j, "selectable", f.selectable);
+    const std::string valign = string(c, j, "valign", "top");
+    if (valign == "middle") {
+        f.middle = true;
+    } else if (valign != "top") {
+        At at(c, "valign");
+        c.fail("\"top\" or \"middle\" was expected");
+    }
     return f;
 }
 

@@ -567,7 +567,7 @@ private:
         if (layout.empty() && !focused) return;
         const Rect& box = f.box();
         double scroll = f.scrollX();
-        Point origin{box.x + TextField::kGutter - scroll, box.y + TextField::kGutter};
+        Point origin{box.x + TextField::kGutter - scroll, f.textTop()};
         Rect text = layout.logical();
         text.x += origin.x;
         text.y += origin.y;
