@@ -166,6 +166,11 @@ public:
     // adds n fame, raises the level one step when the fame reaches a higher one, and reports.
     // Reports the fame total and level; kind 1 a level rose, 2 fame only.
     void expLevelPlusProc(int kind, int fame, int level);
+    // A purchase asks the server for its price first; only the pay's "ok" grants what was
+    // bought (`item`: the fame gained, or the set's number). A refusal grants nothing and ends
+    // on its notice ("payshortage" for too little pay).
+    enum class Purchase { fame = 1, fullSet = 2, charSet = 3 };
+    void purchasePayProc(Purchase what, int price, int item);
     // The level a fame total reaches by gradeExpArray, 1 to currentLevelMaxNum.
     int expLevelOf(int fame) const;
 
@@ -272,6 +277,10 @@ public:
     void frameloGalleryDataPageRegister(int gn, int slot, int pages);
     void frameloGalleryRegisterDoneCheckProc();
     void frameloGalleryRegisterFailProc();
+    // The registration's content test: editing page `page` has a background or an object; and
+    // whether any of the ten editing pages has (what opening a slot for editing would replace).
+    bool editingPageHasContent(int page) const;
+    bool frameloMakeHasContent() const;
     // Ends the registration's hand-off: the source's register button unlit, the fields 0.
     void frameloRegisterHandOffEnd();
     // The deletion of an own gallery entry that failed: the gallery takes taps again.

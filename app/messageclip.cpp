@@ -176,9 +176,9 @@ void messageclip::nameViewSet(const char* name) {
     root.imageOutputNameSet(toggle && toggle->currentFrame() == 2 ? 1 : 0);
 }
 
-// Only page 1's stacking list tells whether something is being made.
+// Any editing page with a background or an object is work that the slot would replace.
 void messageclip::frameloMakingCheck6() {
-    if (ShellUtil::arrayToStringProc(root.tempFramelo[1].DepthInfo).empty()) return;
+    if (!root.frameloMakeHasContent()) return;
     setText("txt_text6",
         "※ 현재 만들고 있는 프라멜로이 있습니다. 해당 프라멜로을 저장하거나 저장하지 않을 경우 현재 만들고 있는 "
         "프라멜로 정보는 사라집니다!");

@@ -258,7 +258,7 @@ void menuclip2::menuAreaNumSet(int p) {
     switch (makeTypNum) {
     case 3:
         addRemoveStateSet(3, p);
-        selectCharNum = charPresent(page, 2) ? 2 : charPresent(page, 1) ? 1 : 0;
+        selectCharNum = framelo::charPresent(page, 2) ? 2 : framelo::charPresent(page, 1) ? 1 : 0;
         break;
     case 4:
         addRemoveStateSet(4, p);
@@ -282,7 +282,7 @@ void menuclip2::menuAreaNumSet(int p) {
 void menuclip2::selectionsFromPage(int p) {
     if (p < 1 || p > PageModel::kPages) return;
     const PageData& page = root.tempFramelo[p];
-    selectCharNum = charPresent(page, 2) ? 2 : charPresent(page, 1) ? 1 : 0;
+    selectCharNum = framelo::charPresent(page, 2) ? 2 : framelo::charPresent(page, 1) ? 1 : 0;
     petNum = selectPetNum = std::clamp(root.tempPetViewNum[p], 0, PageData::kPets);
     effectNum = selectEffectNum = std::clamp(root.tempEffectViewNum[p], 0, PageData::kEffects);
     textNum = selectTextNum = std::clamp(root.tempTextViewNum[p], 0, PageData::kTexts);

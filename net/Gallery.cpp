@@ -1,6 +1,7 @@
 // The gallery: registering a Framelo and its pages, the lists, an entry's pages, likes and the
 // deletion of an own entry.
 
+#include <algorithm>
 #include <vector>
 
 #include "app/AppRoot.hpp"
@@ -71,20 +72,106 @@ void ServerClient::nvQuilloryFrameloGalleryPageRegisterCompleteHandler(const Req
                    work::sentNumber(request, "pg") - 1);
 }
 
-// The list's `ad` and `or` travel with it and pick the list kind of its own answer.
+// A list request carries `ad` and `or`, which pick the list kind of its reply, and the gallery's
+// list sending, so that only the reply to the tab asked last fills the rows.
 void ServerClient::nvQuilloryFrameloGalleryLoad(int uid, int ad, int order) {
-    send(makeRequest(Family::FrameloGalleryLoad, {std::to_string(uid), std::to_string(ad), std::to_string(order)}),
+    send(makeRequest(Family::FrameloGalleryLoad, {std::to_string(uid), std::to_string(ad), std::to_string(order)},
+                     app().menuMC7->frameloGalleryListSendNum),
          &ServerClient::nvQuilloryFrameloGalleryLoadCompleteHandler);
 }
 
 void ServerClient::nvQuilloryFrameloGalleryMyDataLoad(int uid) {
-    send(makeRequest(Family::FrameloGalleryMyDataLoad, {std::to_string(uid)}),
+    send(makeRequest(Family::FrameloGalleryMyDataLoad, {std::to_string(uid)}, app().menuMC7->frameloGalleryListSendNum),
          &ServerClient::nvQuilloryFrameloGalleryMyDataLoadCompleteHandler);
 }
 
 void ServerClient::nvQuilloryFrameloGalleryDataInfoLoad(int galleryNumber) {
     send(makeRequest(Family::FrameloGalleryDataInfoLoad, {std::to_string(galleryNumber)}),
          &ServerClient::nvQuilloryFrameloGalleryDataInfoLoadCompleteHandler);
+}
+
+namespace {
+
+// The rows of a list reply that the screen can show: objects only, at most its 45 rows.
+std::vector<const json*> listRows(const json& reply) {
+    std::vector<const json*> rows;
+    for (const json& row : reply::list(reply, "data")) {
+        if (rows.size() >= static_cast<std::size_t>(menuclip7::kRows)) break;
+        if (row.is_object()) rows.push_back(&row);
+    }
+    return rows;
+}
+
+}  // namespace
+
+void ServerClient::nvQuilloryFrameloGalleryLoadCompleteHandler(const Request& request, const json& reply) {
+    AppRoot& root = app();
+    menuclip7& gallery = *root.menuMC7;
+    if (request.kind != gallery.frameloGalleryListSendNum || reply::result(reply) != "ok") return;
+    root.frameloGalleryLoadSn.clear();
+    root.frameloGalleryLoadTitle.clear();
+    root.frameloGalleryLoadName.clear();
+    root.frameloGalleryLoadLike.clear();
+    root.frameloGalleryLoadIsLike.clear();
+    const std::vector<const json*> rows = listRows(reply);
+    for (const json* row : rows) {
+        root.frameloGalleryLoadSn.push_back(reply::number(*row, "sn"));
+        root.frameloGalleryLoadTitle.push_back(reply::text(*row, "title"));
+        root.frameloGalleryLoadName.push_back(reply::text(*row, "wname"));
+        root.frameloGalleryLoadLike.push_back(reply::number(*row, "like_Cnt"));
+        root.frameloGalleryLoadIsLike.push_back(reply::number(*row, "Mylike") == 1 ? 1 : 0);
+    }
+    const int kind = work::sentNumber(request, "ad") == 2 ? 2 : work::sentNumber(request, "or") == 2 ? 3 : 4;
+    gallery.menuDpClipset(kind, static_cast<int>(rows.size()));
+    gallery.isMove = 0;
+}
+
+void ServerClient::nvQuilloryFrameloGalleryMyDataLoadCompleteHandler(const Request& request, const json& reply) {
+    AppRoot& root = app();
+    menuclip7& gallery = *root.menuMC7;
+    if (request.kind != gallery.frameloGalleryListSendNum || reply::result(reply) != "ok") return;
+    root.frameloGalleryMyDataLoadSn.clear();
+    root.frameloGalleryMyDataLoadTitle.clear();
+    root.frameloGalleryMyDataLoadAd.clear();
+    root.frameloGalleryMyDataLoadLike.clear();
+    const std::vector<const json*> rows = listRows(reply);
+    for (const json* row : rows) {
+        root.frameloGalleryMyDataLoadSn.push_back(reply::number(*row, "sn"));
+        root.frameloGalleryMyDataLoadTitle.push_back(reply::text(*row, "title"));
+        root.frameloGalleryMyDataLoadAd.push_back(reply::number(*row, "isAd"));
+        root.frameloGalleryMyDataLoadLike.push_back(reply::number(*row, "like"));
+    }
+    gallery.menuDpClipset(1, static_cast<int>(rows.size()));
+    gallery.isMove = 0;
+}
+
+// Only the entry tapped last is shown. Pages 1 to its count (at most the ten the copy holds)
+// replace the gallery copy, each read as far as its strings go; an entry without pages cannot
+// be shown.
+void ServerClient::nvQuilloryFrameloGalleryDataInfoLoadCompleteHandler(const Request& request, const json& reply) {
+    AppRoot& root = app();
+    menuclip7& gallery = *root.menuMC7;
+    if (work::sentNumber(request, "sn") != gallery.frameloGallerySelectNum) return;
+    const std::string result = reply::result(reply);
+    if (result == "error") return gallery.frameloGalleryViewDataFail();
+    if (result != "ok") return;
+    const json& pages = reply::list(reply, "data");
+    const int count = static_cast<int>(std::min<std::size_t>(pages.size(), menuclip7::kPages));
+    if (count == 0) return gallery.frameloGalleryViewDataFail();
+    for (int p = 1; p <= count; ++p) {
+        const json& page = pages[static_cast<std::size_t>(p - 1)];
+        PageData& record = root.frameloGalleryFramelo[p];
+        if (!page.is_object()) {
+            record = PageData();
+            continue;
+        }
+        PageStrings texts;
+        for (std::size_t k = 0; k < PageStrings::fields.size(); ++k)
+            texts.*PageStrings::fields[k] = reply::text(page, kPageStringKeys[k]);
+        readPageStrings(texts.view(), record);
+    }
+    root.frameloGalleryPageNum = count;
+    gallery.frameloGalleryViewDataShow();
 }
 
 // Each deletion is a work of its own, which only its own reply ends.
@@ -96,16 +183,18 @@ void ServerClient::nvQuilloryFrameloGalleryDelete(int uid, int galleryNumber) {
         work::unanswered(app(), &AppRoot::galleryDeleteSending, &AppRoot::frameloGalleryDeleteFailProc));
 }
 
-// The entry leaves the own lists, the later ones moving up; the viewer empties.
+// The entry the request named leaves the own lists, the later ones moving up; the viewer
+// empties. It is found by its number, since the own list may have been read again meanwhile.
 void ServerClient::nvQuilloryFrameloGalleryDeleteCompleteHandler(const Request& request, const json& reply) {
     AppRoot& root = app();
     if (!root.galleryDeleteSending.current(request.kind)) return;
     if (reply::result(reply) != "ok") return root.frameloGalleryDeleteFailProc();
     root.galleryDeleteSending.end();
     root.dataFrameloGalleryMyFrameloSelectNum = 0;
-    const int row = root.dataFrameloGalleryMyFrameloNo;
-    if (row >= 1) {
-        const auto i = static_cast<std::size_t>(row - 1);
+    const int sn = work::sentNumber(request, "sn");
+    const auto& sns = root.frameloGalleryMyDataLoadSn;
+    if (const auto it = std::find(sns.begin(), sns.end(), sn); it != sns.end()) {
+        const auto i = static_cast<std::size_t>(it - sns.begin());
         eraseAt(root.frameloGalleryMyDataLoadSn, i);
         eraseAt(root.frameloGalleryMyDataLoadTitle, i);
         eraseAt(root.frameloGalleryMyDataLoadAd, i);
@@ -113,8 +202,9 @@ void ServerClient::nvQuilloryFrameloGalleryDeleteCompleteHandler(const Request& 
     }
     root.dataFrameloGalleryMyFrameloNo = 0;
     menuclip7& gallery = *root.menuMC7;
-    gallery.menuDpClipset(1, static_cast<int>(root.frameloGalleryMyDataLoadSn.size()));
-    gallery.frameloGalleryStageClear();
+    if (root.frameloGalleryTypNum == 1)
+        gallery.menuDpClipset(1, static_cast<int>(root.frameloGalleryMyDataLoadSn.size()));
+    gallery.frameloGalleryViewEmptySet();
     gallery.isMove = 0;
     root.messageMC->gotoAndStop("framelogallerymyframelodeletedone");
 }
@@ -132,10 +222,12 @@ void ServerClient::nvQuilloryFrameloGalleryLike(int uid, int galleryNumber) {
          &ServerClient::nvQuilloryFrameloGalleryLikeCompleteHandler);
 }
 
-// Their answers take no effect here yet.
-void ServerClient::nvQuilloryFrameloGalleryLoadCompleteHandler(const Request&, const json&) {}
-void ServerClient::nvQuilloryFrameloGalleryMyDataLoadCompleteHandler(const Request&, const json&) {}
-void ServerClient::nvQuilloryFrameloGalleryDataInfoLoadCompleteHandler(const Request&, const json&) {}
-void ServerClient::nvQuilloryFrameloGalleryLikeCompleteHandler(const Request&, const json&) {}
+// The like counts for the entry it was sent for, whatever the screen shows by now.
+void ServerClient::nvQuilloryFrameloGalleryLikeCompleteHandler(const Request& request, const json& reply) {
+    AppRoot& root = app();
+    if (reply::result(reply) != "ok") return;
+    root.menuMC7->likeNumPlus(work::sentNumber(request, "sn"));
+    root.menuMC7->isMove = 0;
+}
 
 }  // namespace framelo

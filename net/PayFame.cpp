@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/AppRoot.hpp"
+#include "app/messageclip.hpp"
 #include "net/Reply.hpp"
 #include "net/ServerClient.hpp"
 #include "page/NumberText.hpp"
@@ -46,9 +47,57 @@ void payReplyProc(AppRoot& root, const json& reply) {
     if (root.gameMenuNum == 3) root.menuMC3->shopPaySet();
     if (root.gameMenuNum == 4) root.menuMC4->shopPaySet();
 }
+const char* buyingState(AppRoot::Purchase what) {
+    switch (what) {
+    case AppRoot::Purchase::fullSet: return "fullsetitembuying";
+    case AppRoot::Purchase::charSet: return "charsetitembuying";
+    default: return nullptr;
+    }
+}
+
+void purchaseGranted(AppRoot& root, AppRoot::Purchase what, int item) {
+    switch (what) {
+    case AppRoot::Purchase::fame: root.gameExpProc(item); break;
+    case AppRoot::Purchase::fullSet: root.fullSetItemPlusProc(item); break;
+    case AppRoot::Purchase::charSet: root.charSetItemPlusProc(item); break;
+    }
+}
+
+// Nothing is granted. Too little pay says so; any other refusal, or no reply to read, ends a
+// set's wait on the failure notice. The fame button comes back either way.
+void purchaseRefused(AppRoot& root, AppRoot::Purchase what, bool tooLittlePay) {
+    if (what == AppRoot::Purchase::fame) {
+        if (root.gameMenuNum != 3) return;
+        root.menuMC3->myInfoViewSet();
+        if (tooLittlePay && root.isMessageNum == 0) {
+            root.shopPrevNum = 3;
+            root.messageMCOpen("payshortage");
+        }
+        return;
+    }
+    const bool waiting = root.isMessageNum == 1 && root.messageMC->currentFrameLabel() == buyingState(what);
+    if (tooLittlePay && waiting) {
+        root.shopPrevNum = 4;
+        root.messageMC->gotoAndStop("payshortage");
+        return;
+    }
+    root.messageFailProc({});
+}
 }  // namespace
 
 // ---------------------------------------------------------------- operations of the root
+
+// The request carries what it pays for, so its own reply grants exactly that, once.
+void AppRoot::purchasePayProc(Purchase what, int price, int item) {
+    requestSend(
+        makeRequest(Family::PayMinus, {std::to_string(myUid), std::to_string(-price)}, static_cast<int>(what)),
+        [this, what, item](const Request&, const json& reply) {
+            payReplyProc(*this, reply);
+            if (reply::result(reply) == "ok") purchaseGranted(*this, what, item);
+            else purchaseRefused(*this, what, reply::message(reply) == "CashLack");
+        },
+        {}, [this, what](const Request&) { purchaseRefused(*this, what, false); });
+}
 
 void AppRoot::payPlusProc(int n) { nvQuilloryPayPlus(myUid, n); }
 

@@ -28,6 +28,7 @@ void ServerClient::nvQuilloryMyFrameloSlotDeleteCompleteHandler(const Request& r
 
 // The type travels with the request and names the lists its own answer fills.
 void ServerClient::nvQuilloryRankDataLoad(int type) {
+    app().rankingTypNum = type;
     send(makeRequest(Family::RankDataLoad, {std::to_string(type)}), &ServerClient::nvQuilloryRankDataLoadCompleteHandler);
 }
 
@@ -37,7 +38,7 @@ void ServerClient::nvQuilloryCouponCheck(int uid, const std::string& code, const
 }
 
 // The type that the request sent names the lists; a reply without rows keeps them, so that
-// the next visit to that tab asks again.
+// the next visit to that tab asks again. The screen holds 22 places, and so do the lists.
 void ServerClient::nvQuilloryRankDataLoadCompleteHandler(const Request& request, const json& reply) {
     AppRoot& root = app();
     root.rankingTypNum = 0;
@@ -46,15 +47,19 @@ void ServerClient::nvQuilloryRankDataLoadCompleteHandler(const Request& request,
     const json& rows = reply::list(reply, "data");
     const auto t = static_cast<std::size_t>(type);
     if (!rows.empty()) {
-        root.rankingUserNickNameArray[t].clear();
-        root.rankingUserPointArray[t].clear();
+        auto& names = root.rankingUserNickNameArray[t];
+        auto& points = root.rankingUserPointArray[t];
+        names.clear();
+        points.clear();
         for (const json& row : rows) {
+            if (names.size() >= static_cast<std::size_t>(menuclip5::kRows)) break;
             if (!row.is_object()) continue;
-            root.rankingUserNickNameArray[t].push_back(reply::text(row, "wname"));
-            root.rankingUserPointArray[t].push_back(reply::text(row, "value"));
+            names.push_back(reply::text(row, "wname"));
+            points.push_back(reply::text(row, "value"));
         }
     }
-    root.menuMC5->rankingInfoViewSet(type);
+    // Shown under its own tab only: a late reply of the other type leaves the rows alone.
+    if (root.menuMC5->rankingMenuTypNum == type) root.menuMC5->rankingInfoViewSet(type);
 }
 
 // ---------------------------------------------------------------- coupons

@@ -65,9 +65,7 @@ void AppRoot::frameloGalleryRegisterDataCheck(int typ, int no, int maxPage) {
     const int pages = std::min(maxPage, static_cast<int>(kPages));
     for (int p = 1; p <= pages && !content; ++p) {
         if (typ == 1) {
-            const ObjectCounts n{tempCharViewNum[p], tempPetViewNum[p], tempEffectViewNum[p], tempTextViewNum[p],
-                                 tempImageTextViewNum[p]};
-            content = hasContent(tempFramelo[p], n);
+            content = editingPageHasContent(p);
         } else if (typ == 2 && validSlot(no)) {
             content = hasContent(myFrameloData[no][p], countObjects(myFrameloData[no][p]));
         }
@@ -79,6 +77,19 @@ void AppRoot::frameloGalleryRegisterDataCheck(int typ, int no, int maxPage) {
     messageMC->field("txt_text19")->setText("프라멜로을 제작후에 등록해 주세요!");
     for (const char* button : {"btn_yes19", "btn_no19"})
         if (auto b = control(*messageMC, button)) b->setVisible(true);
+}
+
+bool AppRoot::editingPageHasContent(int page) const {
+    if (page < 1 || page > kPages) return false;
+    const ObjectCounts n{tempCharViewNum[page], tempPetViewNum[page], tempEffectViewNum[page], tempTextViewNum[page],
+                         tempImageTextViewNum[page]};
+    return hasContent(tempFramelo[page], n);
+}
+
+bool AppRoot::frameloMakeHasContent() const {
+    for (int p = 1; p <= kPages; ++p)
+        if (editingPageHasContent(p)) return true;
+    return false;
 }
 
 void AppRoot::frameloMakeFrameloGalleryDataRegister(int pages) {

@@ -92,22 +92,7 @@ void PaletteCore::mcSubAreaTProc2(int k) {
     case 1: backgroundSet(0, 0); break;
     case 2: weatherToolProc(1); break;
     case 3: weatherToolProc(2); break;
-    default: {
-        const std::shared_ptr<fl::Clip> area = contentsClip(kPalette);
-        const std::shared_ptr<fl::Clip> fullSet = area->clip("mc_fullsetbtnclip");
-        if (fullSet->currentFrame() == 1) {
-            // The tabs set the category to return to already.
-            makeSubTypNum[kPalette] = fullSetViewNum;
-            area->gotoAndStop("fullset");
-            fullSet->gotoAndStop(2);
-            if (area->currentFrame() == kFullSetFrame) fullSetLocksSet(kPalette);
-        } else {
-            makeSubTypNum[kPalette] = makeSubTypOldNum[kPalette];
-            area->gotoAndStop(frameLabel("b", makeSubTypNum[kPalette]));
-            fullSet->gotoAndStop(1);
-        }
-        break;
-    }
+    default: fullSetViewSwitchProc(kPalette, "fullset"); break;
     }
 }
 
@@ -139,6 +124,24 @@ void PaletteCore::weatherEffectSet(int weather) {
     const std::shared_ptr<fl::Clip> area = contentsClip(kPalette);
     area->clip("mc_raineffect")->gotoAndStop(weather == 1 ? 2 : 1);
     area->clip("mc_snoweffect")->gotoAndStop(weather == 2 ? 2 : 1);
+}
+
+void PaletteCore::fullSetViewSwitchProc(int n, const std::string& viewLabel) {
+    static constexpr std::string_view prefixes[] = {"", "s", "b", "c", "p", "e", "t"};
+    if (n < 2 || n > 5) return;
+    const std::shared_ptr<fl::Clip> area = contentsClip(n);
+    const std::shared_ptr<fl::Clip> fullSet = area->clip("mc_fullsetbtnclip");
+    if (fullSet->currentFrame() == 1) {
+        makeSubTypOldNum[n] = makeSubTypNum[n];
+        makeSubTypNum[n] = fullSetViewNum;
+        area->gotoAndStop(viewLabel);
+        fullSet->gotoAndStop(2);
+        if (area->currentFrame() >= kFullSetFrame) fullSetLocksSet(n);
+    } else {
+        makeSubTypNum[n] = makeSubTypOldNum[n];
+        area->gotoAndStop(frameLabel(prefixes[n], makeSubTypNum[n]));
+        fullSet->gotoAndStop(1);
+    }
 }
 
 void PaletteCore::fullSetLocksSet(int n) {

@@ -18,6 +18,8 @@ namespace framelo {
 namespace {
 
 constexpr std::string_view kPlaceholder = "텍스트를 입력해 주세요!";
+// The names of the pictures an item tile keeps: this stem and the picture's label.
+constexpr std::string_view kTilePicture = "mc_item_";
 
 std::string numbered(std::string_view stem, int n) { return std::string(stem) + std::to_string(n); }
 
@@ -75,7 +77,7 @@ PaletteCore::PaletteCore() {
 menuclip2& PaletteCore::editor() { return static_cast<menuclip2&>(*this); }
 const menuclip2& PaletteCore::editor() const { return static_cast<const menuclip2&>(*this); }
 AppRoot& PaletteCore::appRootOf() { return editor().appRoot(); }
-const AppRoot& PaletteCore::appRootOf() const { return const_cast<menuclip2&>(editor()).appRoot(); }
+const AppRoot& PaletteCore::appRootOf() const { return editor().appRoot(); }
 
 // ---------------------------------------------------------------- palette clips
 
@@ -95,10 +97,34 @@ void PaletteCore::itemTileSet(int n, int k, const std::string& label) {
     const std::shared_ptr<fl::Clip> tile = contentsClip(n)->clip(numbered("btn_blank", k));
     tile->setVisible(!label.empty());
     if (label.empty()) return;
-    const std::shared_ptr<fl::Clip> item = tile->clip("mc_item");
-    item->gotoAndStop(label);
+    // Each picture a tile has shown stays as a child of its own, hidden while another shows:
+    // a category shown again is copied from the screen's kept pictures, not drawn anew.
+    const std::shared_ptr<fl::Clip> pattern = tile->clip("mc_item");
+    pattern->setVisible(false);
+    const std::string name = std::string(kTilePicture) + label;
+    std::shared_ptr<fl::Clip> picture;
+    for (const std::shared_ptr<fl::DisplayObject>& child : tile->children()) {
+        if (!startsWith(child->name(), kTilePicture)) continue;
+        child->setVisible(child->name() == name);
+        if (child->name() == name) picture = std::static_pointer_cast<fl::Clip>(child);
+    }
+    if (picture) return;
+    picture = fl::ClipFactory::create(pattern->symbolName());
+    picture->setName(name);
+    picture->setPosition(pattern->x(), pattern->y());
+    picture->setScale(pattern->scaleX(), pattern->scaleY());
+    tile->addChild(picture);
+    picture->gotoAndStop(label);
     // A balloon's typing backdrop means nothing on a tile.
-    if (const auto backdrop = item->getChildByName("mc_inputbg")) backdrop->setVisible(false);
+    if (const auto backdrop = picture->getChildByName("mc_inputbg")) backdrop->setVisible(false);
+}
+
+std::shared_ptr<fl::Clip> PaletteCore::itemTilePicture(int n, int k) const {
+    const std::shared_ptr<fl::Clip> tile = contentsClip(n)->clip(numbered("btn_blank", k));
+    if (!tile->visible()) return nullptr;
+    for (const std::shared_ptr<fl::DisplayObject>& child : tile->children())
+        if (startsWith(child->name(), kTilePicture) && child->visible()) return std::static_pointer_cast<fl::Clip>(child);
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- drag-scrolling
@@ -151,9 +177,10 @@ void PaletteCore::mcMakeSubAreaClipOnStartCollection(fl::Event& event, int n) {
 
 void PaletteCore::mcMakeSubAreaClipOnStopCollection(int n) { contentsClip(n)->stopDrag(); }
 
-void PaletteCore::mcMakeSubmenuClipOnStartCollection(int n) {
+void PaletteCore::mcMakeSubmenuClipOnStartCollection(fl::Event& event, int n) {
     const std::shared_ptr<fl::Clip> strip = makeSubmenuClip(n);
     const int i = n - 1;
+    if (!pressedOn(event, strip.get(), "mc_submenu")) currentMakeSubmenuBtnNum[i] = 0;
     mcMakeSubmenuOldYPos[i] = strip->x();
     const double left = n == 2 ? submenu2LeftX : submenu3LeftX;
     strip->startDrag(fl::Rect{left, submenuY, -left, 0});
@@ -338,7 +365,9 @@ bool PaletteCore::stackedAddProc(int kind, int style) {
         root.tempEffectViewNum[p] += 1;
         break;
     case kindText:
-        root.tempFrameloTextFrameDataSave(p, top, kPlaceholder);
+        // The record holds what the balloon shows, so a redraw or a save never brings back
+        // words the balloon no longer shows.
+        root.tempFrameloTextDataSave(p, top, kPlaceholder);
         root.tempFrameloTextPosDataSave(p, top, x, y);
         root.tempFrameloTextScaleDataSave(p, top, 1, 1);
         root.tempFrameloTextRotateDataSave(p, top, 0);
@@ -405,6 +434,7 @@ bool PaletteCore::stackedRemoveProc(int kind) {
         root.tempFrameloEffectRotateDataSave(p, top, 0);
         break;
     case kindText:
+        root.tempFrameloTextDataSave(p, top, kPlaceholder);
         root.tempFrameloTextPosDataSave(p, top, px, py);
         root.tempFrameloTextScaleDataSave(p, top, 1, 1);
         root.tempFrameloTextRotateDataSave(p, top, 0);

@@ -73,7 +73,7 @@ public:
     // release (over the clip or outside it) ends it.
     void mcMakeSubAreaClipOnStartCollection(fl::Event& event, int n);
     void mcMakeSubAreaClipOnStopCollection(int n);
-    void mcMakeSubmenuClipOnStartCollection(int n);
+    void mcMakeSubmenuClipOnStartCollection(fl::Event& event, int n);
     void mcMakeSubmenuClipOnStopCollection(int n);
 
     // ---- the tap test. The press procedures record the control; a release acts only when
@@ -92,9 +92,11 @@ public:
     std::shared_ptr<fl::Clip> submenuTab(int n, int k) const;  // mc_submenu<k> of palette n
     // All tabs of palette n unlit (frame 1), then tab k lit (none for k 0).
     void submenuTabsSet(int n, int k, int tabCount);
-    // Item tile k of palette n shows the item picture `label` ("b3_2", "p203"); an empty
-    // label hides the tile, which then takes no touch.
+    // Item tile k of palette n shows the item picture `label` ("b3_2", "p203"), drawn by the
+    // tile's own mc_item symbol; an empty label hides the tile, which then takes no touch.
     void itemTileSet(int n, int k, const std::string& label);
+    // The picture item tile k of palette n shows; null while the tile is hidden or unset.
+    std::shared_ptr<fl::Clip> itemTilePicture(int n, int k) const;
 
     // ---- object tools (palettes 3 to 6). The palette plays its sound first; a tool that is
     // not enabled does nothing. Every change goes to the stage object, then to the shown
@@ -121,6 +123,14 @@ public:
     void imageTextColorSet(int k, double colour);
     void textColorSet2(int p, int k, double colour);
     void imageTextColorSet2(int p, int k, double colour);
+
+    // ---- the full-set view of palettes 2 to 5 (tool 4 of palette 2, tool 8 of the others).
+    // With the switch off: keeps the category to return to, goes to `viewLabel` and, on a
+    // full-set frame (21 or later), shows the lock of every set not owned; with it on: back
+    // to the category. Only entering sets the locks.
+    void fullSetViewSwitchProc(int n, const std::string& viewLabel);
+    // The locks mc_fullsetunlock1-12 of area n: shown while the set is not owned.
+    void fullSetLocksSet(int n);
 
     // ---- palette 2, the backgrounds.
     void mcSubmenuDownProc2(int k);  // press on strip tab k
@@ -159,7 +169,6 @@ private:
     void recordRotation(int kind, int k, double rotation);
     void backgroundSet(int category, int number);
     void weatherToolProc(int weather);
-    void fullSetLocksSet(int n);
 };
 
 }  // namespace framelo

@@ -81,17 +81,23 @@ std::string textOf(const json& look, const char* key, const std::string& fallbac
     return it->get<std::string>();
 }
 
-double numberOf(const json& look, const char* key, double fallback) {
+double rawNumberOf(const json& look, const char* key, double fallback) {
     auto it = look.find(key);
     if (it == look.end() || !it->is_number()) return fallback;
     return it->get<double>();
+}
+
+// A size or position of a garment, kept to a few times the character's height: patterns and
+// buttons are laid at fixed steps over it.
+double numberOf(const json& look, const char* key, double fallback) {
+    return std::clamp(rawNumberOf(look, key, fallback), -1000.0, 1000.0);
 }
 
 // The look of item n: entry n - first of the group's "looks" (a group starts at 1 or 1001).
 json lookOf(const PaintRequest& req) {
     const json& params = fl::art::paramsOf(req);
     const int n = req.numbers.empty() ? req.index : req.numbers.front();
-    const int first = static_cast<int>(numberOf(params, "first", n >= 1000 ? 1001 : 1));
+    const int first = static_cast<int>(rawNumberOf(params, "first", n >= 1000 ? 1001 : 1));
     auto it = params.find("looks");
     if (it == params.end() || !it->is_array() || it->empty()) return json::object();
     const auto count = static_cast<int>(it->size());
@@ -917,7 +923,11 @@ void skirt(Graphic& g, double hem, double width, const Cloth& c, const std::stri
         std::vector<draw::Point> pts;
         pts.emplace_back(-tw, top);
         pts.emplace_back(tw, top);
-        for (double x = width; x >= -width - 0.1; x -= width / 4) pts.emplace_back(x, hem - std::fabs(x) * 0.12);
+        // Nine points across, counted: a width near 0 must not make the step vanish.
+        for (int k = 0; width > 0 && k <= 8; ++k) {
+            const double x = width - k * width / 4;
+            pts.emplace_back(x, hem - std::fabs(x) * 0.12);
+        }
         Path p = bumpy(pts, 0.16);
         shaded(g, p, c.color, 0.14);
         shaded(g, draw::scaledAbout(p, 0, top, 0.8, 0.75), draw::lighten(c.color, 0.35), 0.1, 2);

@@ -2,6 +2,7 @@
 // The art's data: what a symbol is made of. Loaded once from assets/art/ (or made by
 // painters) and shared read-only by every instance the display list creates from it.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -97,6 +98,7 @@ struct TextFieldDef {
     bool multiline = false;
     int maxChars = 0;  // 0: no limit
     bool selectable = true;
+    bool middle = false;  // the lines centred in the box's height, however many there are
     bool operator==(const TextFieldDef&) const = default;
 };
 
@@ -106,6 +108,28 @@ struct Graphic {
     std::vector<StaticText> texts;
     bool empty() const { return shapes.empty() && texts.empty(); }
     bool operator==(const Graphic&) const = default;
+};
+
+// A family item's picture, painted by its painter the first time it is asked for and kept
+// after, so that a load costs only the labels. Copies share the one picture.
+class PaintedPicture {
+public:
+    PaintedPicture() = default;
+    // `what` names the file, the family, the painter and the label in errors.
+    PaintedPicture(std::function<Graphic()> paint, std::string what);
+
+    explicit operator bool() const { return state_ != nullptr; }
+    bool painted() const;
+    // The picture; throws ArtFormatError naming the item when its painter fails (each time).
+    const Graphic& get() const;
+    // True the first time only, after get() failed: a lenient caller reports a broken item once.
+    bool firstFailure() const;
+    // The same pictures (both are painted).
+    bool operator==(const PaintedPicture& o) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 struct Keyframe {
@@ -125,9 +149,12 @@ struct Placement {
     Transform transform;
     std::vector<Keyframe> tween;  // optional: transforms interpolated linearly between keys
     Graphic graphic;              // Graphic
+    PaintedPicture painted;       // Graphic of a family item: painted when first shown
     TextFieldDef field;           // Field
     bool mouseEnabled = true;
     int depth = 0;  // order among the symbol's placements, bottom first
+    // What a Graphic placement draws, painting a family item on first use.
+    const Graphic& picture() const { return painted ? painted.get() : graphic; }
     bool operator==(const Placement&) const = default;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
+#include <memory>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -26,6 +26,12 @@ using Labels = std::map<std::string, int>;
 // Bounds that keep a typing slip in a document from becoming a hang or a huge allocation.
 constexpr int kMaxFrames = 100000;
 constexpr long long kMaxItems = 10000;
+// Positions and sizes of the art, and the numbers painters read from their params: far beyond
+// any picture on a 480-wide screen, but small enough that no loop over them runs away.
+constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxParam = 10000;
+constexpr int kMaxParamDepth = 32;
+constexpr double kMaxTextSize = 1000;
 
 // Where in the document the reader is, for error messages.
 class Ctx {
@@ -100,7 +106,9 @@ double number(Ctx& c, const json& obj, const char* key, double def) {
     const json* v = get(obj, key);
     if (!v) return def;
     At at(c, key);
-    return numberValue(c, *v);
+    const double d = numberValue(c, *v);
+    if (std::fabs(d) > kMaxCoordinate) c.fail("must lie between -100000 and 100000");
+    return d;
 }
 
 double required(Ctx& c, const json& obj, const char* key) {
@@ -167,11 +175,17 @@ Color color(Ctx& c, const json& obj, const char* key, Color def) {
     return colorValue(c, *v);
 }
 
+double coordinate(Ctx& c, const json& v) {
+    const double d = numberValue(c, v);
+    if (std::fabs(d) > kMaxCoordinate) c.fail("must lie between -100000 and 100000");
+    return d;
+}
+
 std::vector<double> numbers(Ctx& c, const json& v) {
     std::vector<double> out;
     for (std::size_t i = 0; i < array(c, v).size(); ++i) {
         At at(c, "", i);
-        out.push_back(numberValue(c, v[i]));
+        out.push_back(coordinate(c, v[i]));
     }
     return out;
 }
@@ -226,9 +240,9 @@ Paint paintValue(Ctx& c, const json& v) {
 void textStyle(Ctx& c, const json& j, TextStyle& style) {
     style.font = string(c, j, "font", style.font);
     style.size = number(c, j, "size", style.size);
-    if (style.size <= 0) {
+    if (style.size <= 0 || style.size > kMaxTextSize) {
         At at(c, "size");
-        c.fail("a text size must be above 0");
+        c.fail("a text size must be above 0 and at most 1000");
     }
     style.bold = flag(c, j, "bold", style.bold);
     style.color = color(c, j, "color", style.color);
@@ -282,7 +296,7 @@ StaticText staticText(Ctx& c, const json& j) {
 TextFieldDef textField(Ctx& c, const json& j) {
     object(c, j);
     keys(c, j, {"input", "text", "style", "font", "size", "bold", "color", "align", "lineSpacing", "x", "y", "w",
-                "h", "wrap", "multiline", "maxChars", "selectable"});
+                "h", "wrap", "multiline", "maxChars", "selectable", "valign"});
     TextFieldDef f;
     f.style = preset(c, j, "field").style;
     textStyle(c, j, f.style);
@@ -296,6 +310,13 @@ TextFieldDef textField(Ctx& c, const json& j) {
     f.multiline = flag(c, j, "multiline", f.multiline);
     f.maxChars = static_cast<int>(integer(c, j, "maxChars", f.maxChars, 0, 100000));
     f.selectable = flag(c, j, "selectable", f.selectable);
+    const std::string valign = string(c, j, "valign", "top");
+    if (valign == "middle") {
+        f.middle = true;
+    } else if (valign != "top") {
+        At at(c, "valign");
+        c.fail("\"top\" or \"middle\" was expected");
+    }
     return f;
 }
 
@@ -326,7 +347,7 @@ std::vector<draw::Point> points(Ctx& c, const json& j, std::size_t least) {
         At ati(c, "", i);
         const json& p = (*v)[i];
         if (!p.is_array() || p.size() != 2) c.fail("[x, y] was expected");
-        out.emplace_back(numberValue(c, p[0]), numberValue(c, p[1]));
+        out.emplace_back(coordinate(c, p[0]), coordinate(c, p[1]));
     }
     if (out.size() < least) c.fail("at least " + std::to_string(least) + " points are needed");
     return out;
@@ -707,8 +728,28 @@ struct Item {
     std::vector<int> numbers;
     const Painter* painter = nullptr;
     std::string painterName;
-    const json* params = nullptr;
+    std::shared_ptr<const json> params;  // kept until the item is painted
 };
+
+// Painters read their params as positions, sizes and counts: every number in them is bounded
+// here, at load, so that no slip in a file makes a painter loop for ever or draw without end.
+void checkParams(Ctx& c, const json& v, int depth = 0) {
+    if (depth > kMaxParamDepth) c.fail("params nested too deep");
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > kMaxParam) c.fail("a number in params must lie between -10000 and 10000");
+    } else if (v.is_object()) {
+        for (const auto& [k, x] : v.items()) {
+            At at(c, k);
+            checkParams(c, x, depth + 1);
+        }
+    } else if (v.is_array()) {
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            At at(c, "", i);
+            checkParams(c, v[i], depth + 1);
+        }
+    }
+}
 
 void expand(Ctx& c, const Pattern& pat, const std::vector<NumberSpec>& specs, std::size_t var, long long prevIndex,
             std::vector<int>& numbers, const std::function<void(const std::vector<int>&)>& emit) {
@@ -745,18 +786,18 @@ const Painter* painter(Ctx& c, const json& j, std::string& painterName) {
 
 // The items of one group of a family, in order.
 void groupItems(Ctx& c, const json& g, const std::string& defaultPattern, const std::string& defaultPainter,
-                const json& familyParams, std::deque<json>& paramStore, std::vector<Item>& items,
+                const std::shared_ptr<const json>& familyParams, std::vector<Item>& items,
                 std::string* firstPattern) {
     std::string painterName = defaultPainter;
     const Painter* pn = painter(c, g, painterName);
-    const json* params = &familyParams;
+    std::shared_ptr<const json> params = familyParams;
     if (const json* p = get(g, "params")) {
         At at(c, "params");
         object(c, *p);
-        json merged = familyParams;
-        for (const auto& [k, v] : p->items()) merged[k] = v;
-        paramStore.push_back(std::move(merged));
-        params = &paramStore.back();  // a deque keeps it in place as it grows
+        checkParams(c, *p);
+        auto merged = std::make_shared<json>(*familyParams);
+        for (const auto& [k, v] : p->items()) (*merged)[k] = v;
+        params = std::move(merged);
     }
     auto add = [&](std::string label, std::vector<int> numbers) {
         if (static_cast<long long>(items.size()) >= kMaxItems) c.fail("more than " + std::to_string(kMaxItems) + " items");
@@ -811,18 +852,16 @@ Symbol family(Ctx& c, const json& j) {
     Symbol s;
     s.name = name(c, j, "symbol");
     s.family = get(j, "family") ? name(c, j, "family") : s.name;
-    const json noParams = json::object();
-    const json* familyParams = get(j, "params");
-    if (familyParams) {
+    auto familyParams = std::make_shared<const json>(json::object());
+    if (const json* p = get(j, "params")) {
         At at(c, "params");
-        object(c, *familyParams);
-    } else {
-        familyParams = &noParams;
+        object(c, *p);
+        checkParams(c, *p);
+        familyParams = std::make_shared<const json>(*p);
     }
     const std::string defaultPainter = string(c, j, "painter", "");
     const std::string defaultPattern = string(c, j, "label", "");
 
-    std::deque<json> paramStore;
     std::vector<Item> items;
     std::string firstPattern;
     if (const json* groups = get(j, "items")) {
@@ -833,13 +872,13 @@ Symbol family(Ctx& c, const json& j) {
             At ati(c, "", i);
             const json& g = object(c, (*groups)[i]);
             keys(c, g, {"label", "numbers", "labels", "painter", "params"});
-            groupItems(c, g, defaultPattern, defaultPainter, *familyParams, paramStore, items, &firstPattern);
+            groupItems(c, g, defaultPattern, defaultPainter, familyParams, items, &firstPattern);
         }
     } else {
         json top = json::object();
         for (const char* k : {"label", "numbers", "labels"})
             if (const json* v = get(j, k)) top[k] = *v;
-        groupItems(c, top, defaultPattern, defaultPainter, *familyParams, paramStore, items, &firstPattern);
+        groupItems(c, top, defaultPattern, defaultPainter, familyParams, items, &firstPattern);
     }
 
     bool emptyFrame = true;
@@ -866,30 +905,75 @@ Symbol family(Ctx& c, const json& j) {
     s.frameCount = std::max(1, first - 1 + static_cast<int>(items.size()));
 
     std::vector<Pending> pending = placements(c, j, "below", s.labels);
+    // Painted when first shown: most items of a family are never shown in a session.
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Item& it = items[i];
-        PaintRequest req;
-        req.family = s.family;
-        req.label = it.label;
-        req.index = static_cast<int>(i) + 1;
-        req.numbers = it.numbers;
-        req.params = it.params;
+        Item& it = items[i];
+        auto req = std::make_shared<PaintRequest>();
+        req->family = s.family;
+        req->label = it.label;
+        req->index = static_cast<int>(i) + 1;
+        req->numbers = std::move(it.numbers);
+        req->params = it.params.get();
         Pending pd;
         pd.p.kind = Placement::Kind::Graphic;
         pd.p.from = pd.p.to = first + static_cast<int>(i);
-        try {
-            pd.p.graphic = (*it.painter)(req);
-        } catch (const std::exception& e) {
-            c.fail("painter " + inQuotes(it.painterName) + " failed on " + inQuotes(it.label) + ": " + e.what());
-        } catch (...) {
-            c.fail("painter " + inQuotes(it.painterName) + " failed on " + inQuotes(it.label));
-        }
-        if (!pd.p.graphic.empty()) pending.push_back(std::move(pd));
+        pd.p.painted = PaintedPicture(
+            [painter = *it.painter, req, params = it.params] { return painter(*req); },
+            c.here() + ": painter " + inQuotes(it.painterName) + " failed on " + inQuotes(it.label));
+        pending.push_back(std::move(pd));
     }
     for (Pending& pd : placements(c, j, "above", s.labels)) pending.push_back(std::move(pd));
     finish(c, pending, s.frameCount, s.placements);
     return s;
 }
+
+// The library's message without its "[json.exception....]" prefix.
+std::string messageOf(const json::exception& e) {
+    std::string what = e.what();
+    if (what.starts_with("[json.exception.")) {
+        if (auto end = what.find("] "); end != std::string::npos) what = what.substr(end + 2);
+    }
+    return what;
+}
+
+// Records where a parse stops; the rest of the events are let through unbuilt.
+struct ErrorPlace {
+    std::size_t position = 0;
+    bool found = false;
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(json::number_integer_t) { return true; }
+    bool number_unsigned(json::number_unsigned_t) { return true; }
+    bool number_float(json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool key(std::string&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception&) {
+        position = at;
+        found = true;
+        return false;
+    }
+};
+
+// "line 3, column 7: " of where the parser gave up, or "" when it cannot be found.
+std::string placeOfError(const std::string& text) {
+    ErrorPlace place;
+    json::sax_parse(text, &place);
+    if (!place.found) return "";
+    const std::size_t end = std::min(place.position, text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') ++line, column = 1;
+        else ++column;
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
+}
+
+std::vector<LoadedSymbol> readDocument(Ctx& c, const json& doc);
 
 }  // namespace
 
@@ -908,7 +992,20 @@ std::vector<LoadedSymbol> parseDocument(const std::string& text, const std::stri
         std::string what = e.what();
         if (auto at = what.find("parse error"); at != std::string::npos) what = what.substr(at);
         c.fail(what);
+    } catch (const json::exception& e) {
+        // A number that overflows: the library names no place, so find it again.
+        c.fail(placeOfError(text) + messageOf(e));
     }
+    try {
+        return readDocument(c, doc);
+    } catch (const json::exception& e) {
+        c.fail(messageOf(e));
+    }
+}
+
+namespace {
+
+std::vector<LoadedSymbol> readDocument(Ctx& c, const json& doc) {
     object(c, doc);
     keys(c, doc, {"symbols", "families"});
     std::vector<LoadedSymbol> out;
@@ -936,5 +1033,7 @@ std::vector<LoadedSymbol> parseDocument(const std::string& text, const std::stri
     each("families", "symbol", family);
     return out;
 }
+
+}  // namespace
 
 }  // namespace fl::art

@@ -117,6 +117,49 @@ void Library::clear() {
     origins_.clear();
 }
 
+struct PaintedPicture::State {
+    std::function<Graphic()> paint;
+    std::string what;
+    std::optional<Graphic> graphic;
+    std::string error;
+    bool reported = false;
+};
+
+PaintedPicture::PaintedPicture(std::function<Graphic()> paint, std::string what)
+    : state_(std::make_shared<State>(State{std::move(paint), std::move(what), std::nullopt, {}, false})) {}
+
+bool PaintedPicture::painted() const { return state_ && state_->graphic; }
+
+const Graphic& PaintedPicture::get() const {
+    static const Graphic none{};
+    if (!state_) return none;
+    State& s = *state_;
+    if (s.graphic) return *s.graphic;
+    if (s.error.empty()) {
+        try {
+            s.graphic = s.paint();
+            s.paint = nullptr;  // lets go of the params
+            return *s.graphic;
+        } catch (const std::exception& e) {
+            s.error = s.what + ": " + e.what();
+        } catch (...) {
+            s.error = s.what;
+        }
+    }
+    throw ArtFormatError(s.error);
+}
+
+bool PaintedPicture::firstFailure() const {
+    if (!state_ || state_->error.empty() || state_->reported) return false;
+    state_->reported = true;
+    return true;
+}
+
+bool PaintedPicture::operator==(const PaintedPicture& o) const {
+    if (!state_ || !o.state_) return !state_ == !o.state_;
+    return state_ == o.state_ || get() == o.get();
+}
+
 void registerPainter(const std::string& name, Painter painter) { painters()[name] = std::move(painter); }
 
 const Painter* findPainter(const std::string& name) {

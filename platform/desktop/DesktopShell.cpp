@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/render/Renderer.hpp"
 
@@ -32,7 +34,28 @@ Key keyOf(SDL_Keycode k) {
     }
 }
 
+SDL_Renderer* createRenderer(SDL_Window* window, DesktopShell::Renderer kind) {
+    if (kind == DesktopShell::Renderer::Software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        return r;
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+
 }  // namespace
+
+DesktopShell::Renderer DesktopShell::rendererFromEnvironment() {
+    const char* v = std::getenv("FRAMELO_RENDERER");
+    return v && std::string_view(v) == "hardware" ? Renderer::Hardware : Renderer::Software;
+}
+
+std::string DesktopShell::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return {};
+    return info.name;
+}
 
 DesktopShell::DesktopShell(Stage& stage, MainLoop& loop, Options options)
     : stage_(stage), loop_(loop), options_(std::move(options)) {}
@@ -58,6 +81,9 @@ bool DesktopShell::open(std::string* error) {
         return false;
     }
     sdlStarted_ = true;
+    // No GL framebuffer behind the window surface the software renderer draws to.
+    if (options_.renderer == Renderer::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, flags);
@@ -66,8 +92,9 @@ bool DesktopShell::open(std::string* error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 120, 200);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = createRenderer(window_, options_.renderer);
+    if (!renderer_) renderer_ = createRenderer(window_, options_.renderer == Renderer::Software ? Renderer::Hardware
+                                                                                              : Renderer::Software);
     if (!renderer_) {
         if (error) *error = SDL_GetError();
         return false;

@@ -20,10 +20,17 @@ namespace fl {
 
 class DesktopShell : public LoopHost {
 public:
+    // The window only ever shows one finished bitmap: SDL's software renderer does that without
+    // a GL driver's memory and threads. The hardware renderer is the fallback, or the choice.
+    enum class Renderer { Software, Hardware };
+    // FRAMELO_RENDERER=hardware (or "software", the default) chooses at start.
+    static Renderer rendererFromEnvironment();
+
     struct Options {
         std::string title = "프라멜로";
         int width = 480, height = 800;  // the window's first size
         bool hidden = false;            // for tests
+        Renderer renderer = rendererFromEnvironment();
     };
 
     DesktopShell(Stage& stage, MainLoop& loop, Options options);
@@ -48,6 +55,8 @@ public:
     Point toStage(double windowX, double windowY) const;
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // SDL's name of the renderer in use ("software", "opengl", ...), "" before open().
+    std::string rendererName() const;
 
     // LoopHost
     void deliverInput() override;

@@ -1,6 +1,7 @@
 #include "platform/display/Clip.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 
 #include "platform/art/Library.hpp"
@@ -34,6 +35,18 @@ std::unordered_map<std::string, ClipFactory::Maker>& registry() {
 // Art that places a symbol inside itself would otherwise recurse without end.
 int g_nesting = 0;
 constexpr int kMaxNesting = 48;
+
+// A family item is painted the first time it is shown. A painter that fails is loud in tests;
+// the app reports it once and shows the empty picture.
+const art::Graphic* picture(const art::Placement& p) {
+    try {
+        return &p.picture();
+    } catch (const art::ArtFormatError& e) {
+        if (art::Library::instance().strict()) throw;
+        if (p.painted.firstFailure()) std::fprintf(stderr, "framelo: %s\n", e.what());
+        return nullptr;
+    }
+}
 
 std::int64_t depthKey(const art::Placement& p, int index) {
     return static_cast<std::int64_t>(p.depth) * 1000000 + index;
@@ -252,6 +265,10 @@ void Clip::updatePlacements(int frame, detail::CreationScope& scope) {
         auto& [index, obj] = live_[i];
         if (active(placements[index])) continue;
         std::shared_ptr<DisplayObject> gone = std::move(obj);
+        if (const Shape* shape = gone->asShape(); shape && shape->renderCache()) {
+            if (keptPictures_.size() <= static_cast<size_t>(index)) keptPictures_.resize(placements.size());
+            keptPictures_[index] = shape->renderCache();
+        }
         live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(i));
         if (gone->placementOwner_ == this) {
             gone->placementOwner_ = nullptr;
@@ -271,6 +288,8 @@ void Clip::updatePlacements(int frame, detail::CreationScope& scope) {
             continue;
         }
         std::shared_ptr<DisplayObject> obj = instantiate(p, scope);
+        if (i < keptPictures_.size() && keptPictures_[i])
+            if (const Shape* shape = obj->asShape()) shape->renderCache() = keptPictures_[i];
         obj->setTransform(tweenAt(p, frame));
         if (!p.mouseEnabled) {  // takes no touch at all
             obj->setMouseEnabled(false);
@@ -312,7 +331,7 @@ std::shared_ptr<DisplayObject> Clip::instantiate(const art::Placement& p, detail
         }
         case art::Placement::Kind::Graphic:
         default: {
-            auto s = std::make_shared<Shape>(&p.graphic);
+            auto s = std::make_shared<Shape>(picture(p));
             s->setName(p.name);
             return s;
         }

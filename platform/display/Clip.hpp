@@ -18,6 +18,9 @@
 namespace fl {
 
 class Clip;
+namespace render {
+struct ShapeCache;
+}
 
 namespace detail {
 // Clips made together (a clip and the children its art places) arrive on their first frame
@@ -116,6 +119,9 @@ private:
     // Instances of the placements the current frame shows, by placement index, ascending.
     std::vector<std::pair<int, std::shared_ptr<DisplayObject>>> live_;
     std::vector<std::function<void()>> scripts_;  // by frame; empty until a script is added
+    // The kept screen pictures of drawn placements whose shapes the playhead took away, by
+    // placement index: a picture coming back (a blink, a loop) is drawn from what was kept.
+    std::vector<std::shared_ptr<render::ShapeCache>> keptPictures_;
 };
 
 // The classes that art symbols stand for: a symbol name registered here makes an instance

@@ -48,6 +48,7 @@ TextField::TextField(const art::TextFieldDef& def) : DisplayObject(Kind::Text) {
     multiline_ = def.multiline;
     maxChars_ = std::max(0, def.maxChars);
     selectable_ = def.selectable;
+    middle_ = def.middle;
     text_ = utf8::sanitize(def.text);
     selBegin_ = selEnd_ = length();
 }
@@ -188,9 +189,22 @@ double TextField::textWidth() const { return layout().logical().w; }
 double TextField::textHeight() const { return layout().logical().h; }
 int TextField::numLines() const { return layout().lines(); }
 
+void TextField::setVerticalCentre(bool middle) {
+    middle_ = middle;
+    changed();
+}
+
+double TextField::textTop() const {
+    const double top = box_.y + kGutter;
+    if (!middle_) return top;
+    // An empty field centres its caret as a line would stand.
+    const double lines = layout().empty() ? style_.size * 1.2 : layout().logical().h;
+    return top + std::max(0.0, (box_.h - 2 * kGutter - lines) / 2);
+}
+
 int TextField::indexAt(Point local) const {
     const render::TextLayout& l = layout();
-    int byte = l.byteAt(local.x - box_.x - kGutter + scrollX(), local.y - box_.y - kGutter);
+    int byte = l.byteAt(local.x - box_.x - kGutter + scrollX(), local.y - textTop());
     std::string shown = shownText();
     int index = utf8::indexOf(shown, static_cast<size_t>(byte));
     return std::clamp(index, 0, length());

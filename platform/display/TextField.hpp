@@ -50,6 +50,11 @@ public:
     void setMaxChars(int n) { maxChars_ = n < 0 ? 0 : n; }
     bool selectable() const { return selectable_; }  // an input field takes focus when tapped
     void setSelectable(bool s) { selectable_ = s; }
+    // Whether the lines sit in the middle of the box's height rather than at its top.
+    bool verticalCentre() const { return middle_; }
+    void setVerticalCentre(bool middle);
+    // Where the first line's top is drawn, in the field's coordinates.
+    double textTop() const;
 
     // Caret and selection, in characters; the caret is the selection's end.
     int caretIndex() const { return selEnd_; }
@@ -94,6 +99,7 @@ private:
     bool multiline_ = false;
     int maxChars_ = 0;
     bool selectable_ = true;
+    bool middle_ = false;
     int selBegin_ = 0, selEnd_ = 0;
     std::string composition_;
     int compositionCursor_ = 0;

@@ -1,84 +1,70 @@
 #include "platform/render/Png.hpp"
 
-#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace fl::render {
 
 namespace {
 
-struct Sink {
-    std::vector<unsigned char>* out = nullptr;
-    std::FILE* file = nullptr;
-    bool failed = false;
+// Rows per strip: each strip is filtered and deflated on its own, so strips go to several
+// threads. Fixed, so the bytes never depend on how many threads ran.
+constexpr int kStripRows = 128;
+constexpr int kMaxThreads = 4;
+
+void put32(std::vector<unsigned char>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+void chunk(std::vector<unsigned char>& out, const char type[4], const unsigned char* data, std::size_t size) {
+    put32(out, static_cast<std::uint32_t>(size));
+    const std::size_t at = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size) out.insert(out.end(), data, data + size);
+    put32(out, static_cast<std::uint32_t>(crc32(0, out.data() + at, static_cast<uInt>(size + 4))));
+}
+
+struct Strip {
+    std::vector<unsigned char> deflated;
+    uLong adler = 1;
+    uLong length = 0;  // bytes before deflating
+    bool ok = false;
 };
 
-void writeData(png_structp png, png_bytep data, png_size_t length) {
-    auto* sink = static_cast<Sink*>(png_get_io_ptr(png));
-    if (sink->out) {
-        sink->out->insert(sink->out->end(), data, data + length);
-    } else if (std::fwrite(data, 1, length, sink->file) != length) {
-        sink->failed = true;
-        png_error(png, "write failed");
-    }
-}
-
-void flushData(png_structp png) {
-    auto* sink = static_cast<Sink*>(png_get_io_ptr(png));
-    if (sink->file) std::fflush(sink->file);
-}
-
-void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void onWarning(png_structp, png_const_charp) {}
-
-bool encode(const Bitmap& bitmap, Sink& sink) {
-    if (bitmap.empty()) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    const int w = bitmap.width(), h = bitmap.height();
+// One strip of rows as PNG scanlines (filter Sub: flat comic colours become runs of zeros),
+// raw-deflated; all but the last end on a byte boundary (a sync flush) so they join into one
+// stream, the last one closes it.
+void encodeStrip(const Bitmap& bitmap, int y0, int y1, bool last, Strip& strip) {
+    const int w = bitmap.width();
     const bool opaque = bitmap.opaque();
     const int channels = opaque ? 3 : 4;
-    std::vector<unsigned char> row(static_cast<size_t>(w) * channels);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, &sink, writeData, flushData);
-    // Flat comic colours compress well with the cheapest settings; speed matters more.
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
-                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * channels + 1;
+    std::vector<unsigned char> raw(rowBytes * static_cast<std::size_t>(y1 - y0));
     const unsigned char* data = bitmap.data();
     const int stride = bitmap.stride();
-    for (int y = 0; y < h; ++y) {
-        const auto* src = reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-        unsigned char* d = row.data();
+    for (int y = y0; y < y1; ++y) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        unsigned char* row = raw.data() + rowBytes * static_cast<std::size_t>(y - y0);
+        row[0] = 1;  // Sub
+        unsigned char* d = row + 1;
         if (opaque) {
             for (int x = 0; x < w; ++x, d += 3) {
-                std::uint32_t v = src[x];
+                const std::uint32_t v = src[x];
                 d[0] = static_cast<unsigned char>(v >> 16);
                 d[1] = static_cast<unsigned char>(v >> 8);
                 d[2] = static_cast<unsigned char>(v);
             }
         } else {
             for (int x = 0; x < w; ++x, d += 4) {
-                std::uint32_t v = src[x];
-                std::uint32_t a = v >> 24;
+                const std::uint32_t v = src[x];
+                const std::uint32_t a = v >> 24;
                 auto un = [a](std::uint32_t c) -> unsigned char {
                     return a == 0 ? 0 : static_cast<unsigned char>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
                 };
@@ -88,21 +74,90 @@ bool encode(const Bitmap& bitmap, Sink& sink) {
                 d[3] = static_cast<unsigned char>(a);
             }
         }
-        png_write_row(png, row.data());
+        for (std::size_t i = rowBytes - 1; i > static_cast<std::size_t>(channels); --i) row[i] -= row[i - channels];
     }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return !sink.failed;
+    strip.length = static_cast<uLong>(raw.size());
+    strip.adler = adler32(1, raw.data(), static_cast<uInt>(raw.size()));
+    z_stream z{};
+    // Raw deflate: the one zlib header and checksum are the whole picture's.
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return;
+    strip.deflated.resize(deflateBound(&z, static_cast<uLong>(raw.size())) + 16);
+    z.next_in = raw.data();
+    z.avail_in = static_cast<uInt>(raw.size());
+    z.next_out = strip.deflated.data();
+    z.avail_out = static_cast<uInt>(strip.deflated.size());
+    const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+    strip.ok = last ? rc == Z_STREAM_END : rc == Z_OK && z.avail_in == 0;
+    strip.deflated.resize(strip.deflated.size() - z.avail_out);
+    deflateEnd(&z);
+}
+
+int threadsFor(int strips, int threads) {
+    if (threads <= 0) threads = static_cast<int>(std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), kMaxThreads));
+    return std::clamp(threads, 1, strips);
+}
+
+bool encode(const Bitmap& bitmap, std::vector<unsigned char>& out, int threads) {
+    if (bitmap.empty()) return false;
+    const int w = bitmap.width(), h = bitmap.height();
+    const int strips = (h + kStripRows - 1) / kStripRows;
+    std::vector<Strip> parts(static_cast<std::size_t>(strips));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        try {
+            for (int i; (i = next.fetch_add(1)) < strips;)
+                encodeStrip(bitmap, i * kStripRows, std::min(h, (i + 1) * kStripRows), i == strips - 1, parts[i]);
+        } catch (...) {
+            // A strip left unfinished fails the picture below.
+        }
+    };
+    const int n = threadsFor(strips, threads);
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < n; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+
+    std::size_t size = 64;
+    for (const Strip& s : parts) {
+        if (!s.ok) return false;
+        size += s.deflated.size();
+    }
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    out.assign(signature, signature + 8);
+    out.reserve(size + size / 8192 * 12);
+    unsigned char ihdr[13];
+    for (int i = 0; i < 4; ++i) {
+        ihdr[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(w) >> (24 - 8 * i));
+        ihdr[4 + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(h) >> (24 - 8 * i));
+    }
+    ihdr[8] = 8;                            // bits per channel
+    ihdr[9] = bitmap.opaque() ? 2 : 6;      // RGB or RGBA
+    ihdr[10] = ihdr[11] = ihdr[12] = 0;     // deflate, adaptive filters, no interlace
+    chunk(out, "IHDR", ihdr, sizeof ihdr);
+
+    // One zlib stream: header, the strips' deflate data in order, the checksum of it all.
+    std::vector<unsigned char> stream;
+    stream.reserve(size);
+    stream.push_back(0x78);
+    stream.push_back(0x01);
+    uLong adler = 1;
+    for (const Strip& s : parts) {
+        stream.insert(stream.end(), s.deflated.begin(), s.deflated.end());
+        adler = adler32_combine(adler, s.adler, static_cast<z_off_t>(s.length));
+    }
+    put32(stream, static_cast<std::uint32_t>(adler));
+    constexpr std::size_t kIdat = 1u << 20;
+    for (std::size_t at = 0; at < stream.size(); at += kIdat)
+        chunk(out, "IDAT", stream.data() + at, std::min(kIdat, stream.size() - at));
+    chunk(out, "IEND", nullptr, 0);
+    return true;
 }
 
 }  // namespace
 
-std::vector<unsigned char> encodePng(const Bitmap& bitmap) {
+std::vector<unsigned char> encodePng(const Bitmap& bitmap, int threads) {
     std::vector<unsigned char> out;
-    out.reserve(static_cast<size_t>(bitmap.width()) * bitmap.height() / 4 + 1024);
-    Sink sink;
-    sink.out = &out;
-    if (!encode(bitmap, sink)) out.clear();
+    if (!encode(bitmap, out, threads)) out.clear();
     return out;
 }
 
@@ -111,14 +166,17 @@ bool writePng(const Bitmap& bitmap, const std::string& path, std::string* error)
         if (error) *error = "empty picture";
         return false;
     }
+    const std::vector<unsigned char> png = encodePng(bitmap);
+    if (png.empty()) {
+        if (error) *error = "cannot encode the picture";
+        return false;
+    }
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
         if (error) *error = std::string("cannot open ") + path + ": " + std::strerror(errno);
         return false;
     }
-    Sink sink;
-    sink.file = f;
-    bool ok = encode(bitmap, sink);
+    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
     if (std::fclose(f) != 0) ok = false;
     if (!ok) {
         std::remove(path.c_str());

@@ -1,5 +1,5 @@
 #pragma once
-// PNG encoding with libpng, tuned for speed: the export picture (480 x 5020) must not keep
+// PNG encoding with zlib, tuned for speed: the export picture (480 x 5020) must not keep
 // the writer waiting.
 
 #include <string>
@@ -9,8 +9,10 @@
 
 namespace fl::render {
 
-// An opaque bitmap becomes 8-bit RGB, any other 8-bit RGBA. Empty on failure.
-std::vector<unsigned char> encodePng(const Bitmap& bitmap);
+// An opaque bitmap becomes 8-bit RGB, any other 8-bit RGBA. Empty on failure. Strips of rows
+// are deflated on up to `threads` threads (0: as many as the machine has, up to 4); the bytes
+// are the same whatever the count.
+std::vector<unsigned char> encodePng(const Bitmap& bitmap, int threads = 0);
 // Writes the PNG to path; false (with a reason in *error when given) on failure.
 bool writePng(const Bitmap& bitmap, const std::string& path, std::string* error = nullptr);
 

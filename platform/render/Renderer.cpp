@@ -4,7 +4,9 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/display/DisplayObject.hpp"
@@ -91,19 +93,107 @@ Rect partBounds(const MaskPart& part) {
 
 }  // namespace
 
-// A picture as last drawn on screen, at device resolution.
-struct ShapeCache {
+namespace {
+
+// One look of a picture at device resolution: its scale and angle, sub-pixel offset and tint.
+struct Look {
     Bitmap bitmap;
     double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
     int x0 = 0, y0 = 0;
     bool tinted = false;
     art::Color tint;
+    std::uint64_t used = 0;  // the screen frame it was last drawn in
+    std::size_t bytes() const { return static_cast<std::size_t>(bitmap.width()) * bitmap.height() * 4; }
+};
+
+}  // namespace
+
+// The looks a picture was drawn in on screen. An animating clip shows the same few looks over and
+// over (a pulse, a loop of a tween, eyes that blink by coming back), so each look seen is kept,
+// within one budget for the whole screen, least recently drawn looks given up first.
+struct ShapeCache {
+    ShapeCache();
+    ~ShapeCache();
+    ShapeCache(const ShapeCache&) = delete;
+    ShapeCache& operator=(const ShapeCache&) = delete;
+    std::vector<Look> looks;
     int worth = -1;  // whether the picture is costly enough to keep: -1 not yet known
 };
 
 namespace {
 
 constexpr long kMaxCachedPixels = 1600 * 1600;
+constexpr std::size_t kMaxLooks = 64;                 // of one picture
+constexpr std::size_t kKeptBudget = 24u << 20;        // bytes of every look beyond each picture's first
+
+struct Kept {
+    std::unordered_set<ShapeCache*> caches;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 1;
+    std::uint64_t made = 0;
+};
+
+Kept& kept() {
+    static Kept k;
+    return k;
+}
+
+void drop(ShapeCache& c, std::size_t i) {
+    kept().bytes -= c.looks[i].bytes();
+    c.looks.erase(c.looks.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+std::size_t oldest(const ShapeCache& c) {
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < c.looks.size(); ++i)
+        if (c.looks[i].used < c.looks[at].used) at = i;
+    return at;
+}
+
+// Gives up the least recently drawn look of the screen that was not drawn in this frame.
+bool evictOne(const ShapeCache* keep) {
+    ShapeCache* best = nullptr;
+    std::size_t bestAt = 0;
+    for (ShapeCache* c : kept().caches) {
+        for (std::size_t i = 0; i < c->looks.size(); ++i) {
+            const Look& l = c->looks[i];
+            if (l.used >= kept().frame || (c == keep && c->looks.size() == 1)) continue;
+            if (!best || l.used < best->looks[bestAt].used) best = c, bestAt = i;
+        }
+    }
+    if (!best) return false;
+    drop(*best, bestAt);
+    return true;
+}
+
+// Room for one more look of `bytes` in c: the budget's least recent looks go first; when they
+// cannot make room, c's own oldest look makes way (every picture keeps at least its latest look).
+Look& newLook(ShapeCache& c, std::size_t bytes) {
+    while (kept().bytes + bytes > kKeptBudget && evictOne(&c)) {}
+    if (!c.looks.empty() && (c.looks.size() >= kMaxLooks || kept().bytes + bytes > kKeptBudget)) drop(c, oldest(c));
+    c.looks.emplace_back();
+    return c.looks.back();
+}
+
+}  // namespace
+
+ShapeCache::ShapeCache() { kept().caches.insert(this); }
+
+ShapeCache::~ShapeCache() {
+    for (const Look& l : looks) kept().bytes -= l.bytes();
+    kept().caches.erase(this);
+}
+
+KeptPictures keptPictures() {
+    KeptPictures k;
+    k.made = kept().made;
+    k.bytes = kept().bytes;
+    k.budget = kKeptBudget;
+    for (const ShapeCache* c : kept().caches) k.looks += c->looks.size();
+    return k;
+}
+
+namespace {
 
 // Whether every pixel of the picture is painted by one fill or one stroke at most, so fading
 // each paint gives the same as fading the picture as a whole.
@@ -163,12 +253,12 @@ public:
         auto it = sightings_.find(k);
         return it != sightings_.end() && it->second > 1;
     }
-    ShapeCache* find(const Key& k) {
+    Look* find(const Key& k) {
         auto it = pictures_.find(k);
         return it == pictures_.end() ? nullptr : &it->second;
     }
     // A fresh entry for a picture of w × h pixels, or null when it would not fit.
-    ShapeCache* add(const Key& k, long w, long h) {
+    Look* add(const Key& k, long w, long h) {
         size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
         if (bytes_ + bytes > kMaxBytes) return nullptr;
         bytes_ += bytes;
@@ -182,7 +272,7 @@ public:
 private:
     std::unordered_map<const art::Graphic*, bool> worth_;
     std::unordered_map<Key, int, KeyHash> sightings_;
-    std::unordered_map<Key, ShapeCache, KeyHash> pictures_;
+    std::unordered_map<Key, Look, KeyHash> pictures_;
     size_t bytes_ = 0;
 };
 
@@ -308,14 +398,30 @@ private:
         double ix = std::floor(m.tx), iy = std::floor(m.ty);
         double fx = m.tx - ix, fy = m.ty - iy;
         constexpr double eps = 1e-9, subpixel = 1.0 / 128;
-        bool same = !c.bitmap.empty() && std::fabs(c.a - m.a) < eps && std::fabs(c.b - m.b) < eps &&
-                    std::fabs(c.c - m.c) < eps && std::fabs(c.d - m.d) < eps && std::fabs(c.fx - fx) < subpixel &&
-                    std::fabs(c.fy - fy) < subpixel && c.tinted == (t != nullptr) && (!t || c.tint == *t);
-        if (!same) {
+        auto same = [&](const Look& l) {
+            return !l.bitmap.empty() && std::fabs(l.a - m.a) < eps && std::fabs(l.b - m.b) < eps &&
+                   std::fabs(l.c - m.c) < eps && std::fabs(l.d - m.d) < eps && std::fabs(l.fx - fx) < subpixel &&
+                   std::fabs(l.fy - fy) < subpixel && l.tinted == (t != nullptr) && (!t || l.tint == *t);
+        };
+        Look* look = nullptr;
+        for (Look& l : c.looks)
+            if (same(l)) look = &l;
+        if (!look) {
+            Look probe;
             long w = 0, h = 0;
-            if (!extent(m, device, c, w, h) || !make(c, s, m, w, h, t)) return false;
+            if (!extent(m, device, probe, w, h)) return false;
+            look = &newLook(c, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+            look->x0 = probe.x0;
+            look->y0 = probe.y0;
+            if (!make(*look, s, m, w, h, t)) {
+                c.looks.pop_back();
+                return false;
+            }
+            kept().bytes += look->bytes();
+            ++kept().made;
         }
-        blit(c, ix, iy, a);
+        look->used = kept().frame;
+        blit(*look, ix, iy, a);
         return true;
     }
 
@@ -332,9 +438,9 @@ private:
         CapturePool::Key k = poolKey(s, m, t);
         if (!pool_->repeated(k)) return false;
         double ix = std::floor(m.tx), iy = std::floor(m.ty);
-        ShapeCache* c = pool_->find(k);
+        Look* c = pool_->find(k);
         if (!c) {
-            ShapeCache probe;
+            Look probe;
             long w = 0, h = 0;
             if (!extent(m, device, probe, w, h)) return false;
             c = pool_->add(k, w, h);
@@ -351,7 +457,7 @@ private:
     }
 
     // The pixel extent of the picture around its whole-pixel origin; false when too large.
-    static bool extent(const Matrix& m, const Rect& device, ShapeCache& c, long& w, long& h) {
+    static bool extent(const Matrix& m, const Rect& device, Look& c, long& w, long& h) {
         double ix = std::floor(m.tx), iy = std::floor(m.ty);
         int x0 = static_cast<int>(std::floor(device.x - ix)) - 1;
         int y0 = static_cast<int>(std::floor(device.y - iy)) - 1;
@@ -366,7 +472,7 @@ private:
     }
 
     // Draws the picture into c's bitmap (w × h at c.x0, c.y0 from its whole-pixel origin).
-    static bool make(ShapeCache& c, const Shape& s, const Matrix& m, long w, long h, const art::Color* t) {
+    static bool make(Look& c, const Shape& s, const Matrix& m, long w, long h, const art::Color* t) {
         if (c.bitmap.width() != w || c.bitmap.height() != h) {
             c.bitmap = Bitmap(static_cast<int>(w), static_cast<int>(h));
             if (c.bitmap.empty()) return false;
@@ -387,7 +493,7 @@ private:
         return true;
     }
 
-    void blit(const ShapeCache& c, double ix, double iy, double a) {
+    void blit(const Look& c, double ix, double iy, double a) {
         double x = ix + c.x0, y = iy + c.y0;
         cairo_identity_matrix(cr_);
         cairo_set_source_surface(cr_, c.bitmap.surface(), x, y);
@@ -461,7 +567,7 @@ private:
         if (layout.empty() && !focused) return;
         const Rect& box = f.box();
         double scroll = f.scrollX();
-        Point origin{box.x + TextField::kGutter - scroll, box.y + TextField::kGutter};
+        Point origin{box.x + TextField::kGutter - scroll, f.textTop()};
         Rect text = layout.logical();
         text.x += origin.x;
         text.y += origin.y;
@@ -544,6 +650,7 @@ void drawStage(const Stage& stage, Bitmap& target, double scale) {
     cairo_set_source_rgb(cr, bg.r, bg.g, bg.b);
     cairo_paint(cr);
     cairo_scale(cr, scale, scale);
+    ++kept().frame;
     draw(cr, *stage.rootPtr(), true);
     cairo_destroy(cr);
     cairo_surface_mark_dirty(target.surface());

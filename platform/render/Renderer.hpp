@@ -2,6 +2,9 @@
 // Draws the display list with cairo and pango: the window each frame, and captures of clips
 // that are never shown into pictures on an opaque white ground.
 
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/display/Geometry.hpp"
 #include "platform/render/Bitmap.hpp"
 
@@ -26,6 +29,15 @@ void drawContent(cairo_t* cr, const DisplayObject& object);
 // The whole stage on its background, scaled (the window may be larger than the stage).
 void drawStage(const Stage& stage, Bitmap& target, double scale = 1.0);
 Bitmap drawStage(const Stage& stage, double scale = 1.0);
+
+// The pictures the screen keeps between frames (every looks of every picture).
+struct KeptPictures {
+    std::uint64_t made = 0;   // looks drawn into a kept picture since the start
+    std::size_t bytes = 0;    // held now
+    std::size_t looks = 0;    // held now
+    std::size_t budget = 0;   // bytes the looks beyond each picture's first may take
+};
+KeptPictures keptPictures();
 
 // The area (in the object's own coordinates) of what the object shows, on opaque white.
 // The object need not be on a stage. Sizes are rounded up to whole pixels.

@@ -47,7 +47,7 @@ PopupRoot& PopupTest::begin() {
     r = made.get();
     stage.root().addChild(root);
     r->introMCClose();
-    r->tutorialInfoArray[0] = "1";
+    r->tutorialInfoArray = {"1", "1", "1", "1", "1"};  // every tutorial seen: no screen entry opens one
     ensure(*r->menuMC2, {"mc_makemainmenu7", "mc_makemainmenu8", "mc_makemainmenu9", "mc_makemainmenu10",
                          "mc_makemainmenu11", "mc_framelopageaddbtnclip", "mc_framelopageresetbtnclip",
                          "mc_framelosavebtnclip"});

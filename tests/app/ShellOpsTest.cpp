@@ -17,7 +17,7 @@ protected:
         server.accounts = {{"KEY-1", 1}};
         ASSERT_TRUE(keys->write("KEY-1"));
         start();
-        root->tutorialInfoArray[0] = "1";  // tutorial 1 seen: the main menu's entry opens none
+        root->tutorialInfoArray = {"1", "1", "1", "1", "1"};  // every tutorial seen: no screen entry opens one
         runToMain();
         ASSERT_EQ(root->gameMenuNum, 1);
         root->trace.clear();
@@ -75,6 +75,7 @@ TEST_F(ShellOpsTest, MainMenuDuringATutorialSkipsTheRewardedVideoCheck) {
 }
 
 TEST_F(ShellOpsTest, CloseButtonOfEveryScreenGoesBackToTheMainMenu) {
+    for (auto& seen : root->tutorialInfoArray) seen = "1";  // no first-visit tutorial over the screens
     for (int n = 2; n <= 7; ++n) {
         root->menuProc(n);
         sound.clear();

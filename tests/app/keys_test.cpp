@@ -142,6 +142,7 @@ TEST_F(KeysTest, BackOnEveryScreenLeavesItAsItsCloseButtonDoesOrAsksToQuit) {
         {6, 1},
         {7, 1, [] {}, [&] { EXPECT_FALSE(r->menuMC7->find("mc_menuclip")->visible()); }},
     };
+    for (auto& seen : r->tutorialInfoArray) seen = "1";  // only the tutorial this test opens
     for (bool tutorial : {true, false}) {
         for (const auto& row : rows) {
             SCOPED_TRACE("screen " + std::to_string(row.screen) + (tutorial ? " in a tutorial" : ""));

@@ -83,6 +83,7 @@ TEST_F(MainMenuTest, EachItemLocksTheMenuAndItsExitAnimationEndsOnItsScreen) {
 
 TEST_F(MainMenuTest, RankingAndOptionsIconsSwitchAtTheirFrameSevenTheVideoLinkDoesNotLock) {
     toIdle();
+    for (auto& seen : r->tutorialInfoArray) seen = "1";  // no first-visit tutorial over the screens
     for (int n : {5, 6}) {
         SCOPED_TRACE(n);
         r->menuProc(1);

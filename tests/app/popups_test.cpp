@@ -163,15 +163,15 @@ TEST_F(PopupsTest, EveryArrivalStartsFromTheArtAndDoesItsWorkAgain) {
     arriveAt("myframelooutput");
     EXPECT_EQ(r->isImageOutputName, 0);
 
-    // The unsaved-work warning is written only while page 1 holds an object.
+    // The unsaved-work warning is written only while an editing page holds something.
     const std::string drawn = [&] {
         arriveAt("frameloedit");
         return text("txt_text6");
     }();
-    r->tempFramelo[1].DepthInfo = {"char1"};
+    r->tempCharViewNum[1] = 1;
     arriveAt("frameloedit");
     EXPECT_EQ(text("txt_text6").rfind("※ 현재 만들고 있는 프라멜로이 있습니다.", 0), 0u);
-    r->tempFramelo[1].DepthInfo.clear();
+    r->tempCharViewNum[1] = 0;
     arriveAt("frameloedit");
     EXPECT_EQ(text("txt_text6"), drawn);
 

@@ -46,8 +46,8 @@ TEST_F(SlotTest, OpeningASlotForEditingDerivesTheCountsFromTheStoredPageAndCopie
 
 TEST_F(SlotTest, TheEditQuestionsYesHandsTheViewedSlotToTheEditor) {
     w->myFrameloDataSlot = {"0", "0", "0", "6", "0"};
-    w->menuMC3->myFrameloViewSlotNum = 4;
     w->menuProc(3);
+    w->menuMC3->myFrameloViewSlotNum = 4;  // the entry shows no slot
     arriveAt("frameloedit");
     tap("btn_yes6");
     EXPECT_EQ(state(), "(closed)");

@@ -38,7 +38,7 @@ std::unique_ptr<Library> loadSceneArt() {
 // The drawn content of one frame of a symbol (its painted picture), or null.
 const fl::art::Graphic* pictureOn(const Symbol& s, int frame) {
     for (const Placement& p : s.placements)
-        if (p.kind == Placement::Kind::Graphic && p.from <= frame && frame <= p.to) return &p.graphic;
+        if (p.kind == Placement::Kind::Graphic && p.from <= frame && frame <= p.to) return &p.picture();
     return nullptr;
 }
 
@@ -160,7 +160,7 @@ TEST_F(SceneArt, BalloonStylesStandOnTheirOwnFramesWithTheInputField) {
     // Nothing in a balloon is filled: a tint would fill the whole balloon and hide its words.
     auto noFills = [](const Symbol& sym) {
         for (const Placement& p : sym.placements)
-            for (const fl::art::Shape& shape : p.graphic.shapes)
+            for (const fl::art::Shape& shape : p.picture().shapes)
                 if (shape.fill.visible()) return false;
         return true;
     };

@@ -95,7 +95,7 @@ TEST_F(CharacterArtTest, EveryProducibleLabelExistsOnEveryLayerOfBothCharacters)
 bool draws(const fl::art::Symbol& s, const std::string& label) {
     const int frame = s.frameOf(label).value_or(0);
     for (const fl::art::Placement& p : s.placements)
-        if (p.kind == fl::art::Placement::Kind::Graphic && p.from <= frame && frame <= p.to && !p.graphic.empty())
+        if (p.kind == fl::art::Placement::Kind::Graphic && p.from <= frame && frame <= p.to && !p.picture().empty())
             return true;
     return false;
 }

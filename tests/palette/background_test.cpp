@@ -74,7 +74,7 @@ TEST_F(BackgroundPaletteTest, ACategoryOffersItsOwnPicturesOnly) {
     ASSERT_EQ(area(2).currentLabel(), "b3");
     for (int k = 1; k <= 17; ++k) {
         EXPECT_EQ(tile(k)->visible(), k <= 7) << k;
-        if (k <= 7) EXPECT_EQ(tile(k)->clip("mc_item")->currentLabel(), "b3_" + std::to_string(k));
+        if (k <= 7) EXPECT_EQ(ed().itemTilePicture(2, k)->currentLabel(), "b3_" + std::to_string(k));
     }
     sound.clear();
     const PageData before = record();
@@ -96,7 +96,7 @@ TEST_F(BackgroundPaletteTest, TheFullSetViewLocksExactlyTheSetsNotOwned) {
     for (int k = 1; k <= 12; ++k) {
         const bool owned = k == 2 || k == 5 || k == 12;
         EXPECT_EQ(area(2).clip("mc_fullsetunlock" + std::to_string(k))->visible(), !owned) << k;
-        EXPECT_EQ(tile(k)->clip("mc_item")->currentLabel(), "b1000_" + std::to_string(1000 + k));
+        EXPECT_EQ(ed().itemTilePicture(2, k)->currentLabel(), "b1000_" + std::to_string(1000 + k));
     }
     for (int k = 13; k <= 17; ++k) EXPECT_FALSE(tile(k)->visible());
 

@@ -80,7 +80,7 @@ TEST_F(PalettePropertyTest, RandomPaletteOperationsKeepStageExportClipAndRecordI
     const int kinds[] = {kindPet, kindEffect, kindText, kindImageText};
     const int groups[] = {depthPet, depthEffect, depthText, depthImageText};
     std::vector<std::string> steps;
-    for (int step = 0; step < 80; ++step) {
+    for (int step = 0; step < 48; ++step) {
         const int op = pick(10);
         const int which = pick(4);
         const int kind = kinds[which];

@@ -102,11 +102,55 @@ TEST_F(PaletteTapTest, TheStripDragsWithinItsRangeAndALitTabDoesNothing) {
     EXPECT_EQ(strip(2).y(), PaletteCore::submenuY);
     EXPECT_EQ(ed().makeSubTypNum[2], 1);
 
+    // A press on the strip under the tabs, slid up onto one (the strip moves only sideways),
+    // is no tap.
+    strip(2).setPosition(0, PaletteCore::submenuY);
+    headless.tap("mc_make_submenu2.mc_submenu5");
+    ASSERT_EQ(ed().makeSubTypNum[2], 5);
+    ed().submenuTabsSet(2, 1, 15);
+    ed().makeSubTypNum[2] = 1;
+    const fl::Point five = centreOf(strip(2), "mc_submenu5");
+    headless.pressAt(five.x, PaletteCore::submenuY + 48.5);
+    headless.moveTo(five.x, five.y);
+    headless.releaseAt(five.x, five.y);
+    EXPECT_EQ(ed().makeSubTypNum[2], 1);
+
     // Tab 1 is lit: a tap on it is silent.
     strip(2).setPosition(0, PaletteCore::submenuY);
     sound.clear();
     headless.tap("mc_make_submenu2.mc_submenu1");
     EXPECT_TRUE(sound.played().empty());
+}
+
+}  // namespace
+}  // namespace framelo::test
+
+namespace framelo::test {
+namespace {
+
+TEST_F(PaletteTapTest, DragListenersStartOnceAndGoQuietly) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        ed().mcMakeSubAreaClipMoveListerStart(n);
+        ed().mcMakeSubAreaClipMoveListerStart(n);
+        EXPECT_EQ(area(n).listenerCount(), 3);
+        ed().mcMakeSubAreaClipRemoveLister(n);
+        ed().mcMakeSubAreaClipRemoveLister(n);
+        EXPECT_EQ(area(n).listenerCount(), 0);
+    }
+    for (int n : {2, 3}) {
+        ed().mcMakeSubmenuClipMoveListerStart(n);
+        ed().mcMakeSubmenuClipMoveListerStart(n);
+        EXPECT_EQ(strip(n).listenerCount(), 3);
+        ed().mcMakeSubmenuClipRemoveLister(n);
+        EXPECT_EQ(strip(n).listenerCount(), 0);
+    }
+    // Without its listeners the area stays put under a drag.
+    const fl::Point item = centreOf(area(2), "btn_blank3");
+    headless.pressAt(item.x, item.y);
+    headless.moveTo(item.x, item.y - 40);
+    headless.releaseAt(item.x, item.y - 40);
+    EXPECT_EQ(area(2).y(), PaletteCore::subAreaBottomY);
 }
 
 }  // namespace

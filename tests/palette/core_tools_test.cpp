@@ -61,6 +61,8 @@ TEST_F(PaletteToolsTest, AddFillsTheNextSlotOnTopUpToEachKindsMaximum) {
     for (const KindCase& c : kStacked) {
         SCOPED_TRACE(c.depthStem);
         EXPECT_EQ(ed().objectMaxNum(c.kind), c.max);
+        // The two text kinds share one pair of state clips, showing the kind at hand.
+        ed().addRemoveStateClipSet(c.kind, count(c.kind));
         for (int n = 1; n <= c.max; ++n) {
             ASSERT_TRUE(ed().objectToolProc(c.kind, toolAdd));
             EXPECT_EQ(count(c.kind), n);
@@ -119,11 +121,13 @@ TEST_F(PaletteToolsTest, RemoveTakesTheTopWhateverIsSelectedAndKeepsThePacking) 
     EXPECT_EQ(ed().selectPetNum, 2);
     EXPECT_FALSE(ed().objectToolProc(kindEffect, toolRemove));
 
-    // A speech text's removal leaves its words and balloon in the record, colour 0.
+    // A speech text's removal writes the placeholder it shows to the record, keeps its
+    // balloon and stores colour 0.
+    ed().addRemoveStateClipSet(kindText, count(kindText));
     ed().objectToolProc(kindText, toolAdd);
     record().text(1)[TextEntry::text] = "안녕";
     ASSERT_TRUE(ed().objectToolProc(kindText, toolRemove));
-    EXPECT_EQ(record().text(1)[TextEntry::text], "안녕");
+    EXPECT_EQ(record().text(1)[TextEntry::text], kTextPlaceholder);
     EXPECT_EQ(record().text(1)[TextEntry::colorNum], "0");
     EXPECT_EQ(record().text(1)[TextEntry::textTypNum], "1");
     EXPECT_EQ(drawPage().textInput(1)->text(), kTextPlaceholder);

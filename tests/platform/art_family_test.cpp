@@ -6,6 +6,8 @@
 #include "platform/art/Format.hpp"
 #include "platform/art/Params.hpp"
 #include "platform/art/Verify.hpp"
+#include "platform/display/Clip.hpp"
+#include "platform/display/Shape.hpp"
 
 namespace fl::art {
 namespace {
@@ -59,6 +61,11 @@ protected:
             if (p.kind == Placement::Kind::Graphic && p.from == frame && p.to == frame) return &p;
         return nullptr;
     }
+    // Items are painted when first shown: paints every frame's picture in frame order.
+    static void paintAll(const Symbol& s) {
+        for (int f = 1; f <= s.frameCount; ++f)
+            if (const Placement* p = picture(s, f)) p->picture();
+    }
 };
 
 TEST_F(ArtFamily, OneNumberPatternWithItsEmptyPicture) {
@@ -71,11 +78,17 @@ TEST_F(ArtFamily, OneNumberPatternWithItsEmptyPicture) {
     EXPECT_EQ(s.frameOf("c1"), 2);
     EXPECT_EQ(s.frameOf("c20"), 21);
     EXPECT_FALSE(s.frameOf("c21"));
+    EXPECT_TRUE(seen.empty()) << "a load paints nothing";
     EXPECT_EQ(picture(s, 1), nullptr);  // the empty picture draws nothing
     ASSERT_NE(picture(s, 2), nullptr);
-    EXPECT_EQ(picture(s, 2)->graphic.shapes.size(), 3u);
-    EXPECT_NE(picture(s, 2)->graphic, picture(s, 3)->graphic);  // neighbours differ
+    EXPECT_FALSE(picture(s, 2)->painted.painted());
+    paintAll(s);
+    EXPECT_TRUE(picture(s, 2)->painted.painted());
+    EXPECT_EQ(picture(s, 2)->picture().shapes.size(), 3u);
+    EXPECT_NE(picture(s, 2)->picture(), picture(s, 3)->picture());  // neighbours differ
     ASSERT_EQ(seen.size(), 20u);
+    paintAll(s);
+    EXPECT_EQ(seen.size(), 20u) << "a picture is painted once";
     EXPECT_EQ(seen[4].family, "body");
     EXPECT_EQ(seen[4].label, "c5");
     EXPECT_EQ(seen[4].index, 5);
@@ -99,6 +112,7 @@ TEST_F(ArtFamily, TwoNumbersWithCountsAndExtraGroups) {
     EXPECT_EQ(s.frameOf("b1000_1001"), 42);
     EXPECT_EQ(s.frameOf("b1000_1012"), 44);
     EXPECT_EQ(s.frameCount, 44);
+    paintAll(s);
     EXPECT_EQ(seen[32].numbers, (std::vector<int>{2, 16}));
     EXPECT_EQ(seen.back().numbers, (std::vector<int>{1000, 1012}));
 }
@@ -114,7 +128,8 @@ TEST_F(ArtFamily, GroupsMayChangePatternPainterAndParams) {
     EXPECT_EQ(s.frameOf("s3"), 4);
     EXPECT_EQ(s.frameOf("set2"), 6);
     EXPECT_EQ(s.frameOf("charset1001"), 7);
-    EXPECT_EQ(picture(s, 7), nullptr);  // a painter may leave a picture empty
+    paintAll(s);
+    EXPECT_TRUE(picture(s, 7)->picture().empty());  // a painter may leave a picture empty
     ASSERT_EQ(seenParams.size(), 5u);
     EXPECT_EQ(seenParams[0]["kind"], "shoe");
     EXPECT_EQ(seenParams[3]["kind"], "outfit");
@@ -127,6 +142,7 @@ TEST_F(ArtFamily, PlainLabelsNoEmptyFrameAndLayers) {
     EXPECT_EQ(weather.labels.size(), 2u);
     EXPECT_EQ(weather.frameOf("rain"), 2);
     EXPECT_EQ(weather.frameOf("snow"), 3);
+    paintAll(weather);
     EXPECT_TRUE(seen[1].numbers.empty());
 
     Symbol balloon = family(R"({"symbol": "SpeechTextClip", "painter": "dot", "label": "t{n}", "empty": false,
@@ -178,8 +194,15 @@ TEST_F(ArtFamily, MalformedFamilies) {
         {R"({"symbol": "A", "painter": "dot", "items": [{"lable": "x"}]})", {"items[0]", "unknown field \"lable\""}},
         {R"({"symbol": "A", "painter": "dot", "labels": ["rain", ""]})", {"labels[1]"}},
         {R"({"symbol": "A", "painter": "dot", "labels": ["x"], "empty": 3})", {"empty"}},
-        {R"({"symbol": "A", "painter": "boom", "label": "c{n}", "numbers": {"n": [1, 3]}})",
-         {"painter \"boom\" failed on \"c2\": out of ink"}},
+        // Painters read their params as positions, sizes and counts: a slip there is refused.
+        {R"({"symbol": "A", "painter": "dot", "label": "c{n}", "numbers": {"n": 1}, "params": {"looks": [{"hem": 1e9}]}})",
+         {"families[0] \"A\" / params / looks[0] / hem", "between -10000 and 10000"}},
+        {R"({"symbol": "A", "painter": "dot", "label": "c{n}", "numbers": {"n": 1}, "params": {"radius": -20000}})",
+         {"params / radius", "between -10000 and 10000"}},
+        {R"({"symbol": "A", "painter": "dot", "items": [{"label": "c{n}", "numbers": {"n": 1}, "params": {"size": {"w": 123456}}}]})",
+         {"items[0] / params / size / w", "between -10000 and 10000"}},
+        {R"({"symbol": "A", "painter": "dot", "label": "c{n}", "numbers": {"n": 1}, "params": {"a": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}})",
+         {"nested too deep"}},
         {R"({"symbol": "A", "painter": "dot", "labels": ["x"], "above": [{"symbol": "B", "to": 5}]})", {"reaches frame 5 of 2"}},
     };
     for (const auto& [f, mentions] : cases) {
@@ -189,6 +212,40 @@ TEST_F(ArtFamily, MalformedFamilies) {
         EXPECT_NE(error.find("fam.json"), std::string::npos) << error;
         for (const std::string& m : mentions) EXPECT_NE(error.find(m), std::string::npos) << error;
     }
+}
+
+// A painter runs when its item is first shown, not at load: its failure still names the file,
+// the family, the painter and the label, is loud when strict and shows the empty picture in the app.
+TEST_F(ArtFamily, APainterThatFailsOnFirstShowNamesTheItem) {
+    Library& lib = Library::instance();
+    const bool wasStrict = lib.strict();
+    EXPECT_NO_THROW(lib.loadText(R"({"families": [{"symbol": "BoomFamilyClip", "painter": "boom", "label": "c{n}",
+                                                  "numbers": {"n": [1, 3]}}]})", "fam.json"));
+    const Symbol& s = lib.get("BoomFamilyClip");
+    const std::vector<std::string> mentions = {"fam.json", "families[0] \"BoomFamilyClip\"",
+                                               "painter \"boom\" failed on \"c2\": out of ink"};
+    for (int round = 0; round < 2; ++round) {  // and again: a failure is not forgotten
+        try {
+            picture(s, 3)->picture();
+            ADD_FAILURE() << "no error";
+        } catch (const ArtFormatError& e) {
+            for (const std::string& m : mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(picture(s, 2)->picture());
+
+    lib.setStrict(true);
+    auto strictClip = fl::ClipFactory::create("BoomFamilyClip");
+    EXPECT_NO_THROW(strictClip->gotoAndStop("c1"));
+    EXPECT_THROW(strictClip->gotoAndStop("c2"), ArtFormatError);
+
+    lib.setStrict(false);
+    auto clip = fl::ClipFactory::create("BoomFamilyClip");
+    EXPECT_NO_THROW(clip->gotoAndStop("c2"));
+    ASSERT_EQ(clip->numChildren(), 1);
+    ASSERT_NE(clip->childAt(0)->asShape(), nullptr);
+    EXPECT_TRUE(clip->childAt(0)->asShape()->graphic().empty());
+    lib.setStrict(wasStrict);
 }
 
 TEST_F(ArtFamily, StrictAndLenientLookups) {

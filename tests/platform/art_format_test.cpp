@@ -311,6 +311,19 @@ TEST(ArtFormat, MalformedDocumentsGiveClearErrors) {
         {item(R"({"type": "button", "style": "loud"})"), {"unknown button style \"loud\""}},
         {item(R"({"type": "button", "size": "huge"})"), {"unknown button size \"huge\""}},
         {item(R"({"type": "card", "titel": "x"})"), {"unknown field \"titel\""}},
+        // A number too large for a double is the parser's error too, with its place.
+        {"{\"symbols\": [\n  {\"name\": \"S\", \"frames\": 1e400}]}", {"line 2, column", "number overflow", "1e400"}},
+        {sym(R"("placements": [{"symbol": "A", "x": -1e999}])"), {"line 1", "number overflow"}},
+        // Positions and sizes are bounded, so that no slip makes a drawing without end.
+        {item(R"({"type": "rect", "w": 1e9, "h": 5})"), {"draw / w", "between -100000 and 100000"}},
+        {item(R"({"type": "circle", "cx": 3, "r": 200000})"), {"draw / r", "between -100000 and 100000"}},
+        {item(R"({"type": "polygon", "points": [[0, 0], [1, 1], [1e12, 0]]})"), {"points[2]", "between -100000"}},
+        {item(R"({"type": "circle", "r": 3, "fill": {"radial": [0, 0, 1e8], "stops": [[0, "ink"]]}})"), {"radial", "between -100000"}},
+        {item(R"({"type": "text", "text": "가", "w": 1e10})"), {"draw / w", "between -100000"}},
+        {item(R"({"type": "text", "text": "가", "size": 5000})"), {"draw / size", "at most 1000"}},
+        {item(R"({"type": "button", "label": "예", "w": 1e9})"), {"draw / w", "between -100000"}},
+        {sym(R"("placements": [{"symbol": "A", "scale": 1e300}])"), {"placements[0] / scale", "between -100000"}},
+        {sym(R"("placements": [{"field": {"w": 1e7}}])"), {"field / w", "between -100000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doc);

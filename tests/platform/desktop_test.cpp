@@ -121,3 +121,54 @@ TEST(Desktop, OpensTheWindowDrawsAFrameAndDeliversInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Desktop, TheRendererIsChosenByTheEnvironmentSoftwareUnlessHardwareIsAsked) {
+    const char* saved = std::getenv("FRAMELO_RENDERER");
+    const std::string before = saved ? saved : "";
+    const struct {
+        const char* value;  // null: unset
+        DesktopShell::Renderer expected;
+    } cases[] = {
+        {nullptr, DesktopShell::Renderer::Software},
+        {"software", DesktopShell::Renderer::Software},
+        {"hardware", DesktopShell::Renderer::Hardware},
+        {"HARDWARE", DesktopShell::Renderer::Software},
+        {"", DesktopShell::Renderer::Software},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        if (c.value) setenv("FRAMELO_RENDERER", c.value, 1);
+        else unsetenv("FRAMELO_RENDERER");
+        EXPECT_EQ(DesktopShell::rendererFromEnvironment(), c.expected);
+        EXPECT_EQ(DesktopShell::Options{}.renderer, c.expected);
+    }
+    if (saved) setenv("FRAMELO_RENDERER", before.c_str(), 1);
+    else unsetenv("FRAMELO_RENDERER");
+}
+
+// Software by default; the hardware renderer when asked, falling back to software when there is
+// none. Either way the window shows the stage.
+TEST(Desktop, OpensWithTheChosenRenderer) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    for (DesktopShell::Renderer kind : {DesktopShell::Renderer::Software, DesktopShell::Renderer::Hardware}) {
+        SCOPED_TRACE(kind == DesktopShell::Renderer::Software ? "software" : "hardware");
+        Stage stage;
+        stage.setBackground(art::Color::rgb(0xFFF6E5));
+        stage.root().addChild(boxShape(0, 0, 240, 400, 0xFF6F61));
+        MainLoop loop(stage);
+        DesktopShell::Options options;
+        options.hidden = true;
+        options.renderer = kind;
+        DesktopShell shell(stage, loop, options);
+        std::string error;
+        ASSERT_TRUE(shell.open(&error)) << error;
+        if (kind == DesktopShell::Renderer::Software) EXPECT_EQ(shell.rendererName(), "software");
+        else EXPECT_FALSE(shell.rendererName().empty());
+        shell.pass();
+        EXPECT_EQ(shell.frame().pixel(100, 100) & 0xFFFFFF, 0xFF6F61u);
+    }
+}
+
+}  // namespace

@@ -237,6 +237,44 @@ TEST(Render, PngRoundTripsWithAlpha) {
     EXPECT_FALSE(error.empty());
 }
 
+// The encoding deflates strips of rows on several threads: the bytes are the same whatever the
+// thread count, and the file reads back pixel for pixel (one valid zlib stream, its checksum
+// over every strip), for heights on and off the strip size, opaque and transparent.
+TEST(Render, PngBytesAreTheSameOnAnyThreadCountAndReadBack) {
+    const struct {
+        int w, h;
+        bool opaque;
+    } cases[] = {{1, 1, true}, {480, 5040, true}, {37, 129, false}, {300, 128, true}, {2000, 3, false}, {5, 257, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + (c.opaque ? " opaque" : ""));
+        Bitmap b(c.w, c.h, c.opaque);
+        auto* px = reinterpret_cast<std::uint32_t*>(b.data());
+        const int stride = b.stride() / 4;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                // Flat bands with some noise, as a comic page has.
+                std::uint32_t v = ((y / 40) % 3 == 0) ? 0xFFFFF6E5u : 0xFF5AA9E6u;
+                if ((x * 7 + y * 13) % 31 == 0) v = 0xFF000000u | static_cast<std::uint32_t>(x * 2654435761u ^ y);
+                if (!c.opaque && x % 5 == 0) v = 0x80400000u;  // half see-through, premultiplied
+                px[y * stride + x] = v;
+            }
+
+        const std::vector<unsigned char> one = render::encodePng(b, 1);
+        ASSERT_FALSE(one.empty());
+        for (int threads : {2, 4, 7, 0}) EXPECT_EQ(render::encodePng(b, threads), one) << threads << " threads";
+        const std::string path = outPath("strips.png");
+        ASSERT_TRUE(render::writePng(b, path));
+        Bitmap back = Bitmap::fromPng(path);
+        ASSERT_EQ(back.width(), c.w);
+        ASSERT_EQ(back.height(), c.h);
+        int off = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (back.pixel(x, y) != b.pixel(x, y)) ++off;
+        EXPECT_EQ(off, 0);
+    }
+}
+
 // The screen keeps costly pictures from frame to frame; what it shows must stay what a fresh
 // drawing shows, also after pictures move, turn, scale or change tint.
 TEST(Render, KeptPicturesDrawLikeFreshOnes) {
@@ -269,6 +307,68 @@ TEST(Render, KeptPicturesDrawLikeFreshOnes) {
     objects[3]->setTint(std::nullopt);
     objects[1]->setRotation(0);
     compare("after changing back");
+}
+
+// An animating clip shows the same looks again and again: a pulse that scales, a turn, a part
+// that comes back (eyes that blink). Once a cycle has played, the screen draws every frame from
+// kept pictures, each frame still showing its own look.
+TEST(Render, AnAnimationThatHasPlayedOnceIsDrawnFromKeptPictures) {
+    art::Graphic g;
+    g.shapes.push_back(shapeOf(art::draw::ellipse(0, 0, 40, 24), solid(0xFFC93C), solid(0x2E2A35), 3));
+    art::Graphic blink;
+    blink.shapes.push_back(shapeOf(art::draw::ellipse(0, 0, 12, 4), solid(0x5AA9E6), solid(0x2E2A35), 2));
+    art::Placement pulse = graphicAt(1, 12, g);
+    pulse.transform.x = 60;
+    pulse.transform.y = 50;
+    art::Transform big = pulse.transform;
+    big.scaleX = big.scaleY = 1.3;
+    big.rotation = 30;
+    pulse.tween = {{1, pulse.transform}, {7, big}, {12, pulse.transform}};
+    art::Placement eyes = graphicAt(5, 6, blink);  // leaves and comes back every cycle
+    eyes.transform.x = 60;
+    eyes.transform.y = 50;
+    add(symbol("t_pulse", 12, {pulse, eyes}));
+    Stage stage(120, 100);
+    auto clip = create<Clip>("t_pulse");
+    stage.root().addChild(clip);
+    std::vector<std::vector<unsigned char>> firstCycle;
+    auto frameBytes = [&] {
+        Bitmap b = render::drawStage(stage);
+        const unsigned char* d = b.data();
+        return std::vector<unsigned char>(d, d + static_cast<size_t>(b.stride()) * b.height());
+    };
+    for (int f = 1; f <= 12; ++f) {
+        clip->gotoAndStop(f);
+        firstCycle.push_back(frameBytes());
+    }
+    const std::uint64_t made = render::keptPictures().made;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        for (int f = 1; f <= 12; ++f) {
+            clip->gotoAndStop(f);
+            EXPECT_EQ(frameBytes(), firstCycle[f - 1]) << "frame " << f << " shows another look";
+        }
+    }
+    EXPECT_EQ(render::keptPictures().made, made) << "pictures made again for frames already seen";
+    const render::KeptPictures k = render::keptPictures();
+    EXPECT_LE(k.bytes, k.budget + (2u << 20));
+}
+
+// The looks kept beyond each picture's latest stay within the screen's budget: a picture that
+// keeps changing (a big one, turned a little every frame) gives up its oldest looks.
+TEST(Render, KeptLooksStayWithinTheBudget) {
+    art::Graphic g;
+    g.shapes.push_back(shapeOf(art::draw::rect(0, 0, 400, 400, 30), solid(0xFF6F61), solid(0x2E2A35), 3));
+    Stage stage(480, 480);
+    auto big = std::make_shared<Shape>(g);
+    big->setPosition(240, 240);
+    stage.root().addChild(big);
+    Bitmap frame(480, 480, true);
+    for (int i = 0; i < 120; ++i) {
+        big->setRotation(i * 0.5);
+        render::drawStage(stage, frame);
+        const render::KeptPictures k = render::keptPictures();
+        ASSERT_LE(k.bytes, k.budget + 4 * 600 * 600) << "after " << i + 1 << " frames";
+    }
 }
 
 // A capture draws a picture that repeats (a character on every page) once and copies it after;

@@ -1,0 +1,284 @@
+// The whole app: the start-up to the main menu (headless, the stand-in server in this process,
+// the loading clip's own frames left out), a frame of the animated main menu, and the memory of
+// the desktop shell idling at the main menu and exporting ten full pages, each renderer side by
+// side (every variant in a child process of its own, so that each starts from nothing).
+
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/AppRoot.hpp"
+#include "app/ArtSetup.hpp"
+#include "app/LoadingClip.hpp"
+#include "bench/page/bench_pages.hpp"
+#include "localserver/Server.hpp"
+#include "page/export/ExportPicture.hpp"
+#include "page/render/PageDraw.hpp"
+#include "platform/ads/Ads.hpp"
+#include "platform/art/Library.hpp"
+#include "platform/desktop/DesktopShell.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/headless/Headless.hpp"
+#include "platform/http/Client.hpp"
+#include "platform/http/InProcessTransport.hpp"
+#include "platform/loop/Clock.hpp"
+#include "platform/photos/PhotoLibrary.hpp"
+#include "platform/render/Png.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/sound/Sounds.hpp"
+#include "platform/store/ProtectedStorage.hpp"
+#include "platform/store/Record.hpp"
+
+namespace framelo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// The stand-in server with one account; the phone holds its key, so a start goes straight in.
+struct Server {
+    localserver::Server core;
+    std::string key;
+    Server() {
+        const auto made = core.handle("/Framelo/Make_id", {{"un", "벤치작가"}, {"fc", ""}});
+        key = nlohmann::json::parse(made.body, nullptr, false).value("mykey", "");
+    }
+};
+
+Server& server() {
+    static Server s;
+    return s;
+}
+
+std::string dataDir() {
+    static const std::string dir = [] {
+        auto d = std::filesystem::temp_directory_path() / ("framelo-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        return d.string();
+    }();
+    return dir;
+}
+
+// One phone's services around a stage.
+struct Phone {
+    fl::Settings settings;
+    fl::http::Client http;
+    fl::store::Record record;
+    fl::store::ProtectedStorage keys;
+    fl::sound::RecordingSounds sound;
+    fl::ads::AdNetwork ads;
+    fl::photos::PhotoLibrary photos;
+    fl::device::Device device{[](const std::vector<std::string>&) { return true; }};
+    fl::ManualClock clock;
+    std::shared_ptr<AppRoot> root;
+
+    static fl::Settings settingsOf() {
+        fl::Settings s;
+        s.serverBase = "http://in-process";
+        s.dataDir = dataDir();
+        s.photoDir = dataDir() + "/photos";
+        return s;
+    }
+    explicit Phone(fl::MainLoop& loop)
+        : settings(settingsOf()),
+          http(settings.serverBase, std::make_unique<fl::http::InProcessTransport>(fl::http::serve(server().core))),
+          record(settings.dataDir, "bench-record"),
+          keys(settings.dataDir, "bench.key"),
+          ads(settings, nullptr),
+          photos(settings, nullptr) {
+        keys.write(server().key);
+        loop.addPump([this] {
+            http.poll();
+            ads.poll();
+            photos.poll();
+        });
+    }
+    ~Phone() {
+        if (root) root->removeFromParent();
+    }
+    void start(fl::Stage& stage) {
+        root = fl::create<AppRoot>(AppServices{settings, stage, http, record, keys, sound, ads, photos, device, clock});
+        stage.root().addChild(root);
+    }
+    // One pass of the loop at a time until the main menu, the loading clip moved to its last
+    // frame as soon as it plays.
+    template <class Pass>
+    bool runToMainMenu(Pass pass) {
+        const auto end = Clock::now() + std::chrono::seconds(20);
+        for (int i = 0; i < 100000 && root->gameMenuNum != 1 && Clock::now() < end; ++i) {
+            auto loading = root->mc_loading();
+            if (loading && loading->isPlaying() && loading->currentFrame() < LoadingClip::kLastFrame - 1)
+                loading->gotoAndPlay(LoadingClip::kLastFrame - 1);
+            pass();
+        }
+        return root->gameMenuNum == 1;
+    }
+};
+
+// The art as a start loads it: the painters are registered once, the files read anew.
+void loadArtAgain() {
+    loadAppArt(appArtDir(), /*strict=*/false);
+    fl::art::Library::instance().clear();
+    fl::art::Library::instance().loadDirectory(appArtDir());
+}
+
+// Every family item painted, as the art load did before items were painted on first use.
+void paintEveryItem() {
+    fl::art::Library& lib = fl::art::Library::instance();
+    for (const std::string& name : lib.names())
+        for (const fl::art::Placement& p : lib.find(name)->placements)
+            if (p.painted) p.picture();
+}
+
+void BM_StartupToMainMenu(benchmark::State& state) {
+    const bool eager = state.range(0) != 0;
+    double artMs = 0;
+    bool reached = true;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        loadArtAgain();
+        if (eager) paintEveryItem();
+        artMs += msSince(t0);
+        fl::Headless app;
+        Phone phone(app.loop());
+        phone.start(app.stage());
+        reached = phone.runToMainMenu([&] { app.tick(); }) && reached;
+        state.PauseTiming();
+        phone.root->removeFromParent();
+        phone.root.reset();
+        state.ResumeTiming();
+    }
+    if (!reached) state.SkipWithError("the main menu was not reached");
+    state.counters["art_load_ms"] = artMs / static_cast<double>(state.iterations());
+    state.SetLabel(eager ? "every item painted at load" : "items painted on first use");
+}
+BENCHMARK(BM_StartupToMainMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One frame of the main menu idling (its clips animating), ticked and drawn, after the animation
+// has played for the given frames; counts the kept pictures made per frame from then on. The
+// menu's loops (a 30-frame idle, 72-frame blinks inside it, a 40-frame pulse) come back to the
+// same looks together only after some thousands of frames: 240 frames (8 s) show the pictures
+// still being met for the first time, 4000 (2 min 13 s) the whole animation played once.
+void BM_MainMenuAnimatedFrame(benchmark::State& state) {
+    loadAppArt(appArtDir(), /*strict=*/false);
+    fl::Headless app;
+    Phone phone(app.loop());
+    phone.start(app.stage());
+    if (!phone.runToMainMenu([&] { app.tick(); })) {
+        state.SkipWithError("the main menu was not reached");
+        return;
+    }
+    fl::Bitmap frame(480, 800, true);
+    for (int i = 0; i < state.range(0); ++i) {
+        app.tick();
+        fl::render::drawStage(app.stage(), frame);
+    }
+    const std::uint64_t made = fl::render::keptPictures().made;
+    for (auto _ : state) {
+        app.tick();
+        fl::render::drawStage(app.stage(), frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["new_pictures_per_frame"] =
+        static_cast<double>(fl::render::keptPictures().made - made) / static_cast<double>(state.iterations());
+    state.counters["kept_MB"] = static_cast<double>(fl::render::keptPictures().bytes) / (1 << 20);
+}
+BENCHMARK(BM_MainMenuAnimatedFrame)->Arg(240)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+long statusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    const std::string key = std::string(field) + ":";
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+    return -1;
+}
+
+struct Resident {
+    double idleMb = -1, exportPeakAboveMb = -1, threads = -1;
+};
+
+// In a child: the desktop shell at the main menu for three seconds of frames, then a ten-page
+// export of full pages from the editor's export clip.
+Resident residentInChild(fl::DesktopShell::Renderer renderer) {
+    loadAppArt(appArtDir(), /*strict=*/false);
+    fl::Stage stage;
+    stage.setBackground(fl::art::Color::rgb(0xFFF6E5));
+    fl::MainLoop loop(stage);
+    fl::DesktopShell::Options options;
+    options.renderer = renderer;
+    fl::DesktopShell shell(stage, loop, options);
+    Resident r;
+    std::string error;
+    if (!shell.open(&error)) {
+        std::fprintf(stderr, "no window: %s\n", error.c_str());
+        return r;
+    }
+    Phone phone(loop);
+    phone.start(stage);
+    if (!phone.runToMainMenu([&] { shell.pass(5); })) return r;
+    // Three seconds at the main menu, as the shell runs it.
+    for (const auto end = Clock::now() + std::chrono::seconds(3); Clock::now() < end;) shell.pass(5);
+    r.idleMb = static_cast<double>(statusKb("VmRSS")) / 1024;
+    r.threads = static_cast<double>(statusKb("Threads"));
+
+    auto pages = pagesOf(kFull);
+    auto clip = phone.root->mc_drawclip();
+    PageDrawChoices choices;
+    for (int p = 1; p <= PageModel::kPages; ++p) pageDraw(*clip->page(p), pages->tempFramelo[p], choices);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKb("VmHWM");
+    exportPagesSet(*clip, PageModel::kPages,
+                   [&](int p) -> const std::vector<std::string>& { return pages->tempFramelo[p].DepthInfo; });
+    const std::string line = "베스트 작가 : 김작가";
+    fl::Bitmap picture = exportCapture(*clip, PageModel::kPages, &line);
+    const std::vector<unsigned char> png = fl::render::encodePng(picture);
+    picture = fl::Bitmap();
+    const std::string handed(png.begin(), png.end());
+    benchmark::DoNotOptimize(handed.data());
+    r.exportPeakAboveMb = static_cast<double>(statusKb("VmHWM") - before) / 1024;
+    return r;
+}
+
+void BM_DesktopIdleResident(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    const auto renderer = state.range(0) ? fl::DesktopShell::Renderer::Hardware : fl::DesktopShell::Renderer::Software;
+    Resident r;
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) break;
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            const Resident mine = residentInChild(renderer);
+            [[maybe_unused]] auto n = write(fds[1], &mine, sizeof mine);
+            _exit(0);
+        }
+        close(fds[1]);
+        Resident got;
+        if (read(fds[0], &got, sizeof got) == static_cast<ssize_t>(sizeof got)) r = got;
+        close(fds[0]);
+        waitpid(child, nullptr, 0);
+    }
+    if (r.idleMb < 0) state.SkipWithError("the shell did not reach the main menu");
+    state.counters["idle_resident_MB"] = r.idleMb;
+    state.counters["threads"] = r.threads;
+    state.counters["export_peak_above_idle_MB"] = r.exportPeakAboveMb;
+    state.SetLabel(state.range(0) ? "hardware renderer" : "software renderer");
+}
+BENCHMARK(BM_DesktopIdleResident)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace framelo
