@@ -1,0 +1,250 @@
+// The five first-visit tutorials: each runs from its screen's entry to its end on its next
+// buttons alone, ignores the back key and every other press, keeps the Framelo in the editor as
+// it was, and is remembered as seen in the local record.
+
+#include <functional>
+
+#include "app/messageclip.hpp"
+#include "editor/menuclip2.hpp"
+#include "page/stage/StageClips.hpp"
+#include "platform/render/Renderer.hpp"
+#include "screens/menuclip3.hpp"
+#include "screens/menuclip4.hpp"
+#include "screens/menuclip7.hpp"
+#include "screens/tutoclip.hpp"
+#include "tests/app/PopupFixture.hpp"
+
+namespace framelo::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::vector<unsigned char> bytes(const fl::Bitmap& b) {
+    const auto* d = b.data();
+    return std::vector<unsigned char>(d, d + static_cast<std::size_t>(b.stride()) * b.height());
+}
+
+constexpr int kScreenOf[6] = {0, 1, 3, 4, 5, 7};
+constexpr int kFirst[6] = {0, 2, 51, 59, 64, 68};
+constexpr int kLast[6] = {0, 50, 58, 63, 67, 75};
+
+class TutorialTest : public PopupTest {
+protected:
+    void SetUp() override {
+        begin();
+        r->tutorialInfoArray = {"1", "1", "1", "1", "1"};
+    }
+    tutoclip& overlay() { return *r->tutoMC; }
+    bool overlayUp() { return overlay().parent() != nullptr; }
+    int frame() { return overlay().currentFrame(); }
+
+    // Opens tutorial n as its screen's entry does, with only that tutorial unseen.
+    void openByEntry(int n) {
+        r->tutorialInfoArray[n - 1] = "0";
+        r->menuProc(kScreenOf[n]);
+        ASSERT_TRUE(overlayUp());
+        ASSERT_EQ(frame(), kFirst[n]);
+        ASSERT_EQ(r->isTutorialModeNum, 1);
+    }
+    // Runs tutorial n to its end; `ring` picks the second button of two-button steps, and
+    // `eachStep` runs on every step before its press.
+    void runThrough(int n, bool ring, const std::function<void()>& eachStep = {}) {
+        for (int f = kFirst[n]; f <= kLast[n]; ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            ASSERT_EQ(frame(), f);
+            if (eachStep) eachStep();
+            const auto* step = tutoclip::stepAt(f);
+            ASSERT_NE(step, nullptr);
+            const std::string& button = ring && step->buttons.size() > 1 && overlay().find(step->buttons.back())->visible()
+                                            ? step->buttons.back()
+                                            : step->buttons.front();
+            headless.tap("tutoMC." + button);
+        }
+        EXPECT_FALSE(overlayUp());
+        EXPECT_EQ(r->isTutorialModeNum, 0);
+        EXPECT_EQ(r->tutorialInfoArray[n - 1], "1");
+    }
+};
+
+TEST(TutorialSteps, EveryStepFrameHasItsButtonsAndTheNumbersRunWithoutSixtySeven) {
+    int count = 0;
+    for (const auto& step : tutoclip::steps()) {
+        count += static_cast<int>(step.buttons.size());
+        for (const auto& b : step.buttons) EXPECT_EQ(b.find("btn_next67"), std::string::npos);
+    }
+    EXPECT_EQ(count, 111);
+    EXPECT_EQ(tutoclip::steps().size(), 74u);
+    for (int f = 2; f <= tutoclip::kFrames; ++f) EXPECT_NE(tutoclip::stepAt(f), nullptr) << f;
+}
+
+TEST_F(TutorialTest, EachTutorialRunsToItsEndWithTheBackKeyIgnoredOnEveryStep) {
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE("tutorial " + std::to_string(n));
+        openByEntry(n);
+        runThrough(n, false, [&] {
+            const int at = frame();
+            const int screen = r->gameMenuNum;
+            headless.pressBack();
+            EXPECT_EQ(frame(), at);
+            EXPECT_EQ(r->gameMenuNum, screen);
+            EXPECT_FALSE(r->isMessageNum);
+            EXPECT_FALSE(headless.quitRequested());
+        });
+    }
+    EXPECT_EQ(r->tutorialInfoArray, (decltype(r->tutorialInfoArray){"1", "1", "1", "1", "1"}));
+}
+
+TEST_F(TutorialTest, TheBackKeyAlsoLeavesAPopupAboveTheOverlayAlone) {
+    openByEntry(3);
+    r->messageMCOpen("connectionerror");
+    pump(8);
+    const std::string state = r->messageMC->currentFrameLabel();
+    headless.pressBack();
+    EXPECT_EQ(r->isMessageNum, 1);
+    EXPECT_EQ(r->messageMC->currentFrameLabel(), state);
+    EXPECT_EQ(frame(), kFirst[3]);
+}
+
+TEST_F(TutorialTest, PressesOutsideTheNextButtonsNeverReachTheEditorAndItsFrameloStaysAsItWas) {
+    const PageData before = r->tempFramelo[1];
+    const fl::Bitmap clipBefore = fl::render::capture(*r->mc_drawclip(), {0, 0, 480, 480});
+    const int counts = r->tempCharViewNum[1] + r->tempPetViewNum[1] + r->tempEffectViewNum[1] +
+                       r->tempTextViewNum[1] + r->tempImageTextViewNum[1];
+    openByEntry(1);
+    runThrough(1, false, [&] {
+        const int at = frame();
+        // The stage, a palette item, a tab and the page strip, where nothing is pointed at.
+        for (auto [x, y] : {std::pair{240.0, 240.0}, {60.0, 640.0}, {200.0, 505.0}, {420.0, 760.0}, {30.0, 100.0}}) {
+            const auto* step = tutoclip::stepAt(at);
+            bool onButton = false;
+            for (const auto& b : step->buttons) {
+                auto button = overlay().find(b);
+                if (button && button->visible() && button->getBounds(&stage.root()).contains({x, y})) onButton = true;
+            }
+            if (onButton) continue;
+            headless.pressAt(x, y);
+            headless.releaseAt(x, y);
+            EXPECT_EQ(frame(), at);
+        }
+    });
+    EXPECT_EQ(r->tempFramelo[1], before);
+    EXPECT_EQ(r->tempCharViewNum[1] + r->tempPetViewNum[1] + r->tempEffectViewNum[1] + r->tempTextViewNum[1] +
+                  r->tempImageTextViewNum[1],
+              counts);
+    EXPECT_TRUE(r->tempFramelo[1].DepthInfo.empty() || r->tempFramelo[1].DepthInfo == before.DepthInfo);
+    EXPECT_EQ(bytes(fl::render::capture(*r->mc_drawclip(), {0, 0, 480, 480})), bytes(clipBefore));
+    // Left in the editor on the background palette, the stage empty, the panels closed.
+    EXPECT_EQ(r->gameMenuNum, 2);
+    EXPECT_EQ(r->menuMC2->makeTypNum, 2);
+    EXPECT_EQ(r->menuMC2->clip("mc_makemainmenu2")->currentFrame(), 2);
+    for (int t = 7; t <= 9; ++t) EXPECT_EQ(r->menuMC2->clip("mc_makemainmenu" + std::to_string(t))->currentFrame(), 1);
+    EXPECT_EQ(r->menuMC2->object("mc_framelopageaddbtnclip")->x(), 600);
+    EXPECT_EQ(r->menuMC2->object("mc_framelopageresetbtnclip")->x(), 650);
+    EXPECT_EQ(r->menuMC2->object("mc_framelosavebtnclip")->x(), 700);
+    EXPECT_EQ(r->menuMC2->clip("mc_makestage.mc_char1")->currentFrameLabel(), "c0");
+}
+
+TEST_F(TutorialTest, BothButtonsOfATwoButtonStepLeaveTheSameScreen) {
+    std::vector<std::vector<unsigned char>> pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        if (run == 1) {
+            root->removeFromParent();
+            root.reset();
+            SetUp();
+        }
+        openByEntry(1);
+        runThrough(1, run == 1, [&] {
+            pump();
+            pictures[run].push_back(bytes(fl::render::capture(*r->menuMC(r->gameMenuNum), {0, 0, 480, 800})));
+        });
+    }
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    for (std::size_t i = 0; i < pictures[0].size(); ++i) EXPECT_TRUE(pictures[0][i] == pictures[1][i]) << "step " << i + 1;
+}
+
+TEST_F(TutorialTest, TheRewardIsAskedForOnceAndTheChainRunsAtTheEndOfTutorialOne) {
+    openByEntry(1);
+    runThrough(1, true);
+    int rewards = 0, chains = 0;
+    for (const auto& c : r->calls) {
+        rewards += c == "payPlusProc 20";
+        chains += c == "isInitCheck";
+    }
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(chains, 1);
+    // A second entry of the main menu opens nothing.
+    r->menuProc(1);
+    EXPECT_FALSE(overlayUp());
+}
+
+TEST_F(TutorialTest, TheMyComicsTutorialShowsTheSlotsModeAndHidesTheSlotActionsAtItsEnd) {
+    openByEntry(2);
+    headless.tap("tutoMC.btn_next49");
+    headless.tap("tutoMC.btn_next50");
+    headless.tap("tutoMC.btn_next51");
+    menuclip3& mine = *r->menuMC3;
+    EXPECT_EQ(mine.myFrameloMenuNum, 1);
+    EXPECT_FALSE(mine.object("mc_myinfo")->visible());
+    for (int k = 3; k <= 6; ++k) EXPECT_TRUE(mine.object("mc_myframelomenu" + std::to_string(k))->visible()) << k;
+    for (const char* b : {"btn_next52", "btn_next53", "btn_next53_1", "btn_next53_2", "btn_next53_3"})
+        headless.tap(std::string("tutoMC.") + b);
+    for (int k = 3; k <= 6; ++k) EXPECT_FALSE(mine.object("mc_myframelomenu" + std::to_string(k))->visible()) << k;
+    EXPECT_EQ(mine.clip("mc_myframelomenu1")->currentFrame(), 2);
+}
+
+TEST_F(TutorialTest, TheGalleryTutorialHidesItsExportAndDeleteButtonsAtItsEnd) {
+    openByEntry(5);
+    headless.tap("tutoMC.btn_next63");
+    EXPECT_TRUE(r->menuMC7->object("mc_submenu6")->visible());
+    EXPECT_TRUE(r->menuMC7->object("mc_submenu7")->visible());
+    headless.tap("tutoMC.btn_next64_1");
+    EXPECT_TRUE(r->menuMC7->object("mc_menuclip")->visible());
+    for (const char* b : {"btn_next65", "btn_next66", "btn_next68", "btn_next69", "btn_next70", "btn_next71"})
+        headless.tap(std::string("tutoMC.") + b);
+    EXPECT_FALSE(r->menuMC7->object("mc_submenu6")->visible());
+    EXPECT_FALSE(r->menuMC7->object("mc_submenu7")->visible());
+    EXPECT_FALSE(r->menuMC7->object("mc_menuclip")->visible());
+}
+
+TEST_F(TutorialTest, TheSeenFlagsAreReadBackAtTheNextStartAndOpenOnlyTheTutorialsNotYetSeen) {
+    r->tutorialInfoArray = {"1", "0", "1", "1", "1"};
+    r->saveIsTutorialInfoArray(1);
+    openByEntry(4);
+    runThrough(4, false);
+    record->flush();
+    root->removeFromParent();
+    root.reset();
+
+    // A new run reads the record again from the same data folder.
+    record = std::make_unique<fl::store::Record>(dir.string(), LocalRecord::recordName);
+    begin();
+    // The fixture marks every tutorial seen; read the record again as the start-up does.
+    r->nvQuilloryDataAllLoad();
+    EXPECT_EQ(r->tutorialInfoArray[3], "1");
+    EXPECT_EQ(r->tutorialInfoArray[0], "1");
+    r->menuProc(5);
+    EXPECT_FALSE(overlayUp());
+    r->menuProc(3);
+    EXPECT_TRUE(overlayUp());
+    EXPECT_EQ(frame(), kFirst[2]);
+}
+
+TEST_F(TutorialTest, StepsOfEachTutorialAsAWriterSeesThem) {
+    const std::string out = std::string(FRAMELO_TEST_OUT_DIR) + "/tutorials/";
+    std::filesystem::create_directories(out);
+    for (int n = 1; n <= 5; ++n) {
+        openByEntry(n);
+        for (int f = kFirst[n]; f <= kLast[n]; ++f) {
+            const auto* step = tutoclip::stepAt(f);
+            if (f == kFirst[n] || f == kLast[n] || f == 3 || f == 8 || f == 13 || f == 41 || f == 53 || f == 60 ||
+                f == 65 || f == 70) {
+                pump(3);
+                EXPECT_TRUE(headless.screenshot(out + "tutorial" + std::to_string(n) + "_frame" + std::to_string(f) + ".png"));
+            }
+            headless.tap("tutoMC." + step->buttons.front());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace framelo::test
