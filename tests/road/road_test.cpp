@@ -36,14 +36,16 @@ constexpr const char* kTitle = "비 오는 날, 눈 오는 날";
 
 // What the writer puts on each page: palette items by their button numbers.
 struct PageChoice {
-    int background, weather;           // weather: tool 2 rain, tool 3 snow
+    int background, weather;                 // weather: tool 2 rain, tool 3 snow
     std::vector<std::pair<int, int>> parts;  // character: (category tab, item)
-    int pet, effect, balloon, imageText;
+    std::pair<int, int> pet, effect;         // (category tab, item)
+    int balloon, imageText;
     const char* words;
 };
+// Page 1 takes each palette's first category as the palette opens on it.
 const PageChoice kPages[] = {
-    {3, 2, {{2, 2}, {3, 4}, {4, 3}}, 2, 3, 1, 5, "소풍, 가자!"},
-    {7, 3, {{2, 5}, {3, 2}, {5, 4}}, 3, 6, 2, 9, "눈이 와요"},
+    {3, 2, {{2, 2}, {3, 4}, {4, 3}}, {1, 2}, {1, 3}, 1, 5, "소풍, 가자!"},
+    {7, 3, {{2, 5}, {3, 2}, {5, 4}}, {2, 3}, {2, 6}, 2, 9, "눈이 와요"},
 };
 
 class WholeRoad : public RoadFixture {
@@ -186,24 +188,24 @@ protected:
         tap("menuMC2.mc_makemainmenu4");
         settle();
         shot(p + "-pets");
-        tap("mc_make_submenu4.mc_submenu2");
-        tap("mc_contentsclip4.btn_blank" + std::to_string(c.pet));
+        tap("mc_make_submenu4.mc_submenu" + std::to_string(c.pet.first));
+        tap("mc_contentsclip4.btn_blank" + std::to_string(c.pet.second));
         drag("mc_makestage.mc_pet1", {90, 400});
         tap("menuMC2.mc_makemainmenu5");
-        tap("mc_make_submenu5.mc_submenu2");
-        tap("mc_contentsclip5.btn_blank" + std::to_string(c.effect));
+        tap("mc_make_submenu5.mc_submenu" + std::to_string(c.effect.first));
+        tap("mc_contentsclip5.btn_blank" + std::to_string(c.effect.second));
         drag("mc_makestage.mc_effect1", {400, 320});
         settle();
         shot(p + "-pet-and-effect");
 
         tap("menuMC2.mc_makemainmenu6");
-        tap("mc_make_submenu6.mc_submenu2");
-        tap("mc_contentsclip6.btn_blank" + std::to_string(c.imageText));
-        drag("mc_makestage.mc_imagetext1", {240, 420});
         tap("mc_make_submenu6.mc_submenu1");
         tap("mc_contentsclip6.btn_blank" + std::to_string(c.balloon));
         drag("mc_makestage.mc_text1", {300, 120});
         typeHangul("mc_makestage.mc_text1.txt_input", c.words);
+        tap("mc_make_submenu6.mc_submenu2");
+        tap("mc_contentsclip6.btn_blank" + std::to_string(c.imageText));
+        drag("mc_makestage.mc_imagetext1", {240, 420});
         // A tap on the strip beneath ends the typing.
         tap("menuMC2.mc_makemainmenu6");
         settle();
