@@ -160,6 +160,9 @@ public:
     // The day of a server time: its characters 0-3, 5-6 and 8-9 (YYYYMMDD of "YYYY-MM-DD ...");
     // "" when they are not eight digits.
     static std::string serverDayOf(const std::string& time);
+    // The day the daily counters go by: the server time's, or, when that names no day, the
+    // local clock's date, so that the counters never freeze on a time format they cannot read.
+    std::string dailyDayOf(const std::string& time) const;
 
     // Pay is the server's: payPlusProc and payMinusProc ask it to add or take n (given
     // positive), and the reply sets the balance. Fame and level are the app's: gameExpProc(n)
@@ -283,6 +286,8 @@ public:
     bool frameloMakeHasContent() const;
     // Ends the registration's hand-off: the source's register button unlit, the fields 0.
     void frameloRegisterHandOffEnd();
+    // A typed gallery title without the blanks (space, tab, CR, LF) around it.
+    static std::string galleryTitleOf(std::string_view typed);
     // The deletion of an own gallery entry that failed: the gallery takes taps again.
     void frameloGalleryDeleteFailProc();
     // Marks set n (from 1) owned at once and sends the flags.

@@ -1,8 +1,11 @@
 // The daily reset of the advert counters, the start-up popup chain and the main menu's
 // rewarded-video button.
 
+#include <cstdio>
+
 #include "app/AppRoot.hpp"
 #include "app/menuclip1.hpp"
+#include "platform/loop/Clock.hpp"
 
 namespace framelo {
 
@@ -15,11 +18,19 @@ std::string AppRoot::serverDayOf(const std::string& time) {
     return day;
 }
 
-// Once per run, before the main menu: a new day on the server zeroes the day's counters. A
-// server time that names no day is no new day.
+std::string AppRoot::dailyDayOf(const std::string& time) const {
+    std::string day = serverDayOf(time);
+    if (!day.empty()) return day;
+    const fl::LocalTime t = services_.clock.local();
+    char local[16];
+    std::snprintf(local, sizeof local, "%04d%02d%02d", t.year, t.month + 1, t.day);
+    return local;
+}
+
+// Once per run, before the main menu: a new day zeroes the day's counters.
 void AppRoot::currentDateCheck() {
-    const std::string day = serverDayOf(currentDBTime);
-    if (day.empty() || day == isDailyNum) return;
+    const std::string day = dailyDayOf(currentDBTime);
+    if (day == isDailyNum) return;
     saveIsAdverCountNum(0);
     saveIsBannerClickCountNum(0);
     saveIsDailyNum(day);

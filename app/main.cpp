@@ -13,6 +13,7 @@
 #include "platform/device/StageOverlay.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/http/Client.hpp"
+#include "platform/http/CurlTransport.hpp"
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/MainLoop.hpp"
 #include "platform/photos/PhotoLibrary.hpp"
@@ -23,6 +24,9 @@
 
 int main() {
     const fl::Settings settings = fl::Settings::defaults();
+    if (!fl::http::addressAllowed(settings.serverBase))
+        std::fprintf(stderr, "framelo: the server address is refused (https only, or plain http on this machine): %s\n",
+                     settings.serverBase.c_str());
 
     try {
         framelo::loadAppArt(framelo::appArtDir(), /*strict=*/false);

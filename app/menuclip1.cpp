@@ -93,11 +93,20 @@ void menuclip1::titleInitSet() {
     } else if (anim) {
         anim->gotoAndStop("menu");
     }
+    // Clips off the stage do not play: an icon pressed on the way out would come back mid-way
+    // and refuse presses until it ends.
+    for (const char* icon : {"mc_menu5", "mc_menu6", "mc_menu8"})
+        if (auto c = clip(icon)) c->gotoAndStop(1);
     if (root.tutorialInfoArray[0] == "0") root.tutoMCOpen(1);
 }
 
 void menuclip1::menuMoveProc(int n) {
     isMove = 0;
+    // A video link pressed just before opens now, not when the writer comes back.
+    if (auto link = clip("mc_menu8"); link && link->currentFrame() > 1 && link->currentFrame() < MenuIconClip::kActFrame) {
+        link->gotoAndStop(1);
+        youTubeLink();
+    }
     root.menuProc(n);
 }
 

@@ -644,7 +644,8 @@ void messageclip::btnYes19() {
 void messageclip::btnYes20() {
     root.focus0();
     root.gameEffectSound(4);
-    root.frameloGalleryRegisterTitle = textOf("txt_title20");
+    // Blanks around a title are dropped, so a title of blanks only asks for one.
+    root.frameloGalleryRegisterTitle = AppRoot::galleryTitleOf(textOf("txt_title20"));
     if (root.frameloGalleryRegisterTitle.empty()) {
         if (auto guide = clip("mc_guide20")) guide->gotoAndPlay(31);
         return;

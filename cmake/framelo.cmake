@@ -21,5 +21,11 @@ function(framelo_test name dir)
   target_compile_definitions(${name} PRIVATE
     FRAMELO_ASSET_DIR="${FRAMELO_ASSET_DIR}"
     FRAMELO_TEST_OUT_DIR="${CMAKE_BINARY_DIR}/test-out")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(env)
+  if(FRAMELO_SANITIZE)
+    # Leak detection stays on; only the system libraries' process-long caches are let off, so
+    # that plain `ctest` in the build folder checks leaks as the preset does.
+    set(env ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${env})
 endfunction()

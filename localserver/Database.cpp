@@ -1,6 +1,7 @@
 #include "localserver/Database.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -63,10 +64,13 @@ bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, col
 
 Database::Database(const std::string& path) {
   if (path != ":memory:") {
-    // The file holds account keys: create it for its owner alone before SQLite opens it.
+    // The file holds account keys: for its owner alone before SQLite opens it, whether it is
+    // made now or was made before with a wider mode.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) throw DbError("cannot open database file " + path);
+    const bool owned = ::fchmod(fd, 0600) == 0;
     ::close(fd);
+    if (!owned) throw DbError("cannot make database file " + path + " private");
   }
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {

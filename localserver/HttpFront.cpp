@@ -21,6 +21,10 @@ bool isFormBody(const httplib::Request& req) {
   return type.rfind("application/x-www-form-urlencoded", 0) == 0;
 }
 
+// A body too large or broken off: the protocol's answer for a value that cannot be used.
+constexpr const char* kUnusableBody = R"({"result":"error","message":"InvalidParameter"})";
+constexpr const char* kRefused = R"({"result":"error","message":"Forbidden"})";
+
 }  // namespace
 
 struct HttpFront::Impl {
@@ -32,9 +36,43 @@ struct HttpFront::Impl {
   std::atomic<bool> ended{false};
   int port = 0;
 
-  void post(const httplib::Request& req, httplib::Response& res) {
-    // Only the body counts: a query string is not part of the protocol.
-    const Form form = isFormBody(req) ? decodeForm(req.body) : Form{};
+  // A web page open in a browser on this machine can reach loopback too: only a request named
+  // for this server itself, and none that a page sends (those carry an Origin), is served.
+  bool trusted(const httplib::Request& req) const {
+    if (req.has_header("Origin")) return false;
+    const std::string host = req.get_header_value("Host");
+    const std::string suffix = ":" + std::to_string(port);
+    return host == kAddress + suffix || host == "localhost" + suffix;
+  }
+
+  // The body is read here rather than by the library, whose own limit for form bodies is far
+  // below what a page save needs; past kMaxBody the reading stops.
+  void post(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+    std::string body;
+    if (!req.is_multipart_form_data()) {
+      bool tooLarge = false;
+      const bool read = reader([&](const char* data, std::size_t n) {
+        if (body.size() + n > kMaxBody) {
+          tooLarge = true;
+          return false;
+        }
+        body.append(data, n);
+        return true;
+      });
+      if (tooLarge || res.status == 413) {
+        res.status = 413;
+        res.set_content(kUnusableBody, "application/json");
+        return;
+      }
+      if (!read) {
+        res.status = 400;
+        res.set_header("Connection", "close");
+        res.set_content(kUnusableBody, "application/json");
+        return;
+      }
+    }
+    // Only a form body counts: a query string is not part of the protocol.
+    const Form form = isFormBody(req) ? decodeForm(body) : Form{};
     auto promise = std::make_shared<std::promise<Reply>>();
     auto future = promise->get_future();
     server.submit(req.path, form, [promise](Reply r) { promise->set_value(std::move(r)); });
@@ -73,9 +111,25 @@ HttpFront::HttpFront(Server& server) : impl_(std::make_unique<Impl>(server)) {
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
   http.set_payload_max_length(kMaxBody);
+  http.set_pre_routing_handler([impl](const httplib::Request& req, httplib::Response& res) {
+    if (impl->trusted(req)) return httplib::Server::HandlerResponse::Unhandled;
+    res.status = 403;
+    res.set_header("Connection", "close");
+    res.set_content(kRefused, "application/json");
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  // A body over the limit that the library refuses before any handler runs gets the protocol's
+  // error too, not a bare status.
+  http.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+    if (res.status != 413 || !res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+    res.set_content(kUnusableBody, "application/json");
+    return httplib::Server::HandlerResponse::Handled;
+  }));
   http.set_read_timeout(10, 0);
   http.set_write_timeout(10, 0);
-  http.Post(".*", [impl](const httplib::Request& req, httplib::Response& res) { impl->post(req, res); });
+  http.Post(".*", [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+    impl->post(req, res, reader);
+  });
   const auto other = [impl](const httplib::Request& req, httplib::Response& res) { impl->other(req, res); };
   http.Get(".*", other);
   http.Put(".*", other);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "localserver/Service.hpp"
+#include "localserver/Text.hpp"
 
 namespace framelo::localserver {
 
@@ -63,7 +64,8 @@ struct Server::Impl {
 
   void note(const std::string& path, std::int64_t uid, const std::string& what) {
     if (!log) return;
-    log(path + " uid=" + (uid != 0 ? std::to_string(uid) : std::string("-")) + " " + what);
+    // A path is the sender's text: no control byte of it reaches the log as it came.
+    log(escapeControls(path + " uid=" + (uid != 0 ? std::to_string(uid) : std::string("-")) + " " + what));
   }
 
   // Runs under the lock.

@@ -476,7 +476,8 @@ Json Service::fameAndLevel(Request& rq) {
   const std::int64_t fame = number(rq.form, "ep", 0, INT32_MAX);
   const std::int64_t level = number(rq.form, "el", 1, 8);
   if (!accountExists(uid)) return error("NotMember");
-  Statement st = db_.prepare("UPDATE accounts SET fame = ?, level = ? WHERE uid = ?");
+  // Reports can arrive out of order; fame and level only ever rise, so a late one lowers nothing.
+  Statement st = db_.prepare("UPDATE accounts SET fame = MAX(fame, ?), level = MAX(level, ?) WHERE uid = ?");
   st.bind(1, fame).bind(2, level).bind(3, uid);
   st.run();
   return ok();

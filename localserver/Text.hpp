@@ -27,6 +27,9 @@ std::optional<std::int64_t> parseDecimal(std::string_view s);
 // A pair with a broken escape is dropped; for a name given twice the first value counts.
 Form decodeForm(std::string_view body);
 
+// The text with every byte below 0x20 and 0x7F written as \xNN, for a log line.
+std::string escapeControls(std::string_view s);
+
 // Blanks (space, tab, CR, LF) cut from both ends.
 std::string_view trimBlanks(std::string_view s);
 

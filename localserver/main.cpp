@@ -18,7 +18,7 @@ constexpr int kDefaultPort = 18406;
 
 void usage() {
   std::cerr << "usage: framelo-localserver [--port N] [--db PATH] [--game-version TEXT]\n"
-               "  --port N            port on 127.0.0.1 (default 18406)\n"
+               "  --port N            port on 127.0.0.1 (default 18406; 0 any free port, named in the log)\n"
                "  --db PATH           SQLite database file (default :memory:, kept only while running)\n"
                "  --game-version TEXT version the account load names (default 1.0.6)\n";
 }
@@ -32,7 +32,7 @@ void logLine(const std::string& line) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
   std::lock_guard lock(logMutex);
-  std::cerr << stamp << ' ' << line << '\n';
+  std::cerr << stamp << ' ' << framelo::localserver::escapeControls(line) << '\n';
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--port" && hasValue) {
       const auto n = parseDecimal(argv[++i]);
-      if (!n || *n < 1 || *n > 65535) {
-        std::cerr << "framelo-localserver: --port wants a number from 1 to 65535\n";
+      if (!n || *n < 0 || *n > 65535) {
+        std::cerr << "framelo-localserver: --port wants a number from 0 to 65535\n";
         return 2;
       }
       port = static_cast<int>(*n);

@@ -16,7 +16,8 @@ void ServerClient::loadDataCheck() {
 }
 
 void ServerClient::nvQuilloryMyKeyCheck(const std::string& key) {
-    send(makeRequest(Family::MyKeyCheck, {key}), &ServerClient::nvQuilloryMyKeyCheckCompleteHandler);
+    send(makeRequest(Family::MyKeyCheck, {key}), &ServerClient::nvQuilloryMyKeyCheckCompleteHandler,
+         [this](const Request&) { nvQuilloryMyKeyCheckFailed(); });
 }
 
 // The popup's state is read when the answer arrives, not when the check was sent.
@@ -37,17 +38,22 @@ void ServerClient::nvQuilloryMyKeyCheckCompleteHandler(const Request& request, c
         }
         return;
     }
-    const bool onForm = root.isIntroMcNum == 1 && root.introMC->onForm();
     if (result == "error" && reply::message(reply) == "MemberNotFound") {
-        if (onForm)
+        if (root.isIntroMcNum == 1 && root.introMC->onForm())
             root.introMC->memberNotFoundShow();
         else
             root.introMCOpen();
-    } else if (onForm) {
-        root.introMC->requestFailedShow(introclip::Line::Code);
     } else {
-        root.introMC->retryNoticeOpen();
+        nvQuilloryMyKeyCheckFailed();
     }
+}
+
+void ServerClient::nvQuilloryMyKeyCheckFailed() {
+    AppRoot& root = app();
+    if (root.isIntroMcNum == 1 && root.introMC->onForm())
+        root.introMC->requestFailedShow(introclip::Line::Code);
+    else
+        root.introMC->retryNoticeOpen();
 }
 
 }  // namespace framelo

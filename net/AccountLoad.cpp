@@ -40,7 +40,9 @@ const json* profileOf(const json& reply) {
 }  // namespace
 
 void ServerClient::nvQuilloryDataLoad(int uid) {
-    send(makeRequest(Family::DataLoad, {std::to_string(uid)}), &ServerClient::nvQuilloryDataLoadCompleteHandler);
+    // An answer it cannot read offers the same way on as one it cannot use.
+    send(makeRequest(Family::DataLoad, {std::to_string(uid)}), &ServerClient::nvQuilloryDataLoadCompleteHandler,
+         [this](const Request&) { app().introMC->retryNoticeOpen(); });
 }
 
 void ServerClient::nvQuilloryDataLoadCompleteHandler(const Request&, const json& reply) {
@@ -66,10 +68,8 @@ void ServerClient::nvQuilloryDataLoadCompleteHandler(const Request&, const json&
     root.qlyGameExpNum = reply::number(*info, "qlyGameExpNum");
 
     root.currentDBTime = reply::text(reply, "currentTime");
-    // A time that names no day stores none, so no bad day reaches the local record.
-    if (root.isDailyNum.empty()) {
-        if (std::string day = AppRoot::serverDayOf(root.currentDBTime); !day.empty()) root.saveIsDailyNum(day);
-    }
+    // A time that names no day stores the local date: never a bad day, and never none.
+    if (root.isDailyNum.empty()) root.saveIsDailyNum(root.dailyDayOf(root.currentDBTime));
     root.qlyDBGameVersion = reply::text(reply, "gameVersion");
 
     readSetFlags(reply::text(*info, "fullSetItemInfoArray"), root.fullSetItemInfoArray);

@@ -25,9 +25,11 @@ void ServerClient::requestSend(Request request, Completion complete, Resend rese
     requestConfigListener(key, entry);
 }
 
-void ServerClient::send(Request request, void (ServerClient::*complete)(const Request&, const nlohmann::json&)) {
+void ServerClient::send(Request request, void (ServerClient::*complete)(const Request&, const nlohmann::json&),
+                        Failure failure) {
     requestSend(std::move(request),
-                [this, complete](const Request& r, const nlohmann::json& reply) { (this->*complete)(r, reply); });
+                [this, complete](const Request& r, const nlohmann::json& reply) { (this->*complete)(r, reply); },
+                {}, std::move(failure));
 }
 
 // The HTTP client hands back the status first, then the body of a 2xx answer or an I/O error;

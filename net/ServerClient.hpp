@@ -13,7 +13,9 @@
 // by one; at the limit `connectionErrorProc` runs instead and nothing is resent. Every reply
 // that parses as a JSON object sets the count back to 0 (the account creation only when its
 // `result` is "ok"), so the limit counts lost requests in a row over all families together.
-// Other statuses, I/O errors and bodies that do not parse change nothing.
+// Other statuses, I/O errors and bodies that do not parse change nothing, except for a request
+// sent with a failure handler (the start-up and sign-up requests, and work that waits on its
+// requests), which is told so and offers its way out.
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +59,10 @@ public:
     void loadDataCheck();
     void nvQuilloryMyKeyCheck(const std::string& key);
     void nvQuilloryMyKeyCheckCompleteHandler(const Request& request, const nlohmann::json& reply);
+    // A key check that brought nothing to act on (an unnamed answer, a body that does not
+    // parse, an HTTP error, an I/O error): the form's code line, or at start-up the notice
+    // that checks the account again.
+    void nvQuilloryMyKeyCheckFailed();
     void nvQuilloryDataLoad(int uid);
     void nvQuilloryDataLoadCompleteHandler(const Request& request, const nlohmann::json& reply);
 
@@ -125,7 +131,8 @@ private:
 
     AppRoot& app();
     // Sends a request of a family of the root, answered by one of the root's handlers.
-    void send(Request request, void (ServerClient::*complete)(const Request&, const nlohmann::json&));
+    void send(Request request, void (ServerClient::*complete)(const Request&, const nlohmann::json&),
+              Failure failure = {});
 
     void requestConfigListener(Key key, InFlight& entry);
     void requestRemoveLister(Key key);

@@ -1,6 +1,7 @@
 #include "net/introclip.hpp"
 
 #include "app/AppRoot.hpp"
+#include "app/messageclip.hpp"
 #include "net/Reply.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
@@ -147,13 +148,17 @@ void introclip::retryNoticeOpen() {
     if (root.startupDone()) return;
     root.introMCOpen();
     gotoAndStop(kRetryLabel);
+    // A message popup (the connection error) stays above the notice.
+    if (root.isMessageNum == 1) root.mc_messageloadclip()->addChild(root.messageMC);
 }
 
 // ---------------------------------------------------------------- requests
 
 void introclip::nvQuilloryIDCheck(const std::string& name) {
-    root.requestSend(makeRequest(Family::IDCheck, {name}),
-                     [this](const Request& r, const nlohmann::json& reply) { nvQuilloryIDCheckCompleteHandler(r, reply); });
+    root.requestSend(
+        makeRequest(Family::IDCheck, {name}),
+        [this](const Request& r, const nlohmann::json& reply) { nvQuilloryIDCheckCompleteHandler(r, reply); }, {},
+        [this](const Request&) { requestFailedShow(Line::Name); });
 }
 
 void introclip::nvQuilloryIDCheckCompleteHandler(const Request& request, const nlohmann::json& reply) {
@@ -169,8 +174,10 @@ void introclip::nvQuilloryIDCheckCompleteHandler(const Request& request, const n
 }
 
 void introclip::nvQuilloryIDMake(const std::string& name, const std::string& referrer) {
-    root.requestSend(makeRequest(Family::IDMake, {name, referrer}),
-                     [this](const Request& r, const nlohmann::json& reply) { nvQuilloryIDMakeCompleteHandler(r, reply); });
+    root.requestSend(
+        makeRequest(Family::IDMake, {name, referrer}),
+        [this](const Request& r, const nlohmann::json& reply) { nvQuilloryIDMakeCompleteHandler(r, reply); }, {},
+        [this](const Request&) { requestFailedShow(Line::Name); });
 }
 
 void introclip::nvQuilloryIDMakeCompleteHandler(const Request&, const nlohmann::json& reply) {

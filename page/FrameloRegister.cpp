@@ -132,6 +132,13 @@ void AppRoot::frameloGalleryRegisterFailProc() {
     });
 }
 
+std::string AppRoot::galleryTitleOf(std::string_view typed) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!typed.empty() && blank(typed.front())) typed.remove_prefix(1);
+    while (!typed.empty() && blank(typed.back())) typed.remove_suffix(1);
+    return std::string(typed);
+}
+
 void AppRoot::frameloRegisterHandOffEnd() {
     if (frameloRegisterTypNum == 1) menuMC2->clip("mc_makemainmenu11")->gotoAndStop(1);
     if (frameloRegisterTypNum == 2) menuMC3->clip("mc_myframelomenu5")->gotoAndStop(1);

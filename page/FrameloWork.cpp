@@ -24,9 +24,9 @@ void WorkSending::end() {
 
 bool WorkSending::acknowledge(int sending, int i) {
     if (!current(sending) || i < 0 || static_cast<std::size_t>(i) >= acked_.size()) return false;
-    auto slot = acked_[static_cast<std::size_t>(i)];
-    if (slot) return false;
-    slot = true;
+    const auto index = static_cast<std::size_t>(i);
+    if (acked_[index]) return false;
+    acked_[index] = true;
     return true;
 }
 

@@ -10,9 +10,26 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}/framelo"
 mkdir -p "$data"
 server_pid=""
 if [ -x build/release/localserver/framelo-localserver ]; then
-  build/release/localserver/framelo-localserver --db "$data/localserver.db" >"$data/localserver.log" 2>&1 &
+  # The server takes a free loopback port of its own and names it in its log; the app is
+  # pointed at that address, so it never talks to whatever else holds a fixed port.
+  log="$data/localserver.log"
+  : >"$log"
+  build/release/localserver/framelo-localserver --port 0 --db "$data/localserver.db" >"$log" 2>&1 &
   server_pid=$!
   trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null' EXIT
+  address=""
+  for _ in $(seq 1 100); do
+    address=$(sed -n 's|.* serving on \(http://127\.0\.0\.1:[0-9][0-9]*\).*|\1|p' "$log" | head -n 1)
+    [ -n "$address" ] && break
+    if ! kill -0 "$server_pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  if [ -z "$address" ]; then
+    echo "run: the stand-in server did not start; see $log" >&2
+    exit 1
+  fi
+  echo "run: the stand-in server serves on $address" >&2
+  export FRAMELO_SERVER_BASE="$address"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -37,9 +37,10 @@ void Client::poll() {
         // Look the listener up before each callback: a handler may remove its own request.
         auto it = listeners_.find(f.id);
         if (it == listeners_.end()) continue;
-        if (auto cb = it->second.onStatus) cb(f.status);
-
-        it = listeners_.find(f.id);
+        if (!f.refused) {
+            if (auto cb = it->second.onStatus) cb(f.status);
+            it = listeners_.find(f.id);
+        }
         if (it == listeners_.end()) continue;
         Listener last = std::move(it->second);
         listeners_.erase(it);

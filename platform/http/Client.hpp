@@ -1,7 +1,9 @@
 #pragma once
 // Asynchronous form POSTs to the server. Callbacks arrive only from poll(), on the caller's
 // thread, never inside post(). For each request: onStatus first (0 when no answer came), then
-// onComplete with the body for a 2xx answer, or onIoError for anything else.
+// onComplete with the body for a 2xx answer, or onIoError for anything else. A request that
+// the transport refused before it left gets onIoError alone: no status, since it was never
+// on its way.
 
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,8 @@
 #include "platform/http/CurlTransport.hpp"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 
 #include <mutex>
 
@@ -27,9 +29,12 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+}  // namespace
+
 // Plain http only to this machine (the stand-in server); anything else must be https, so the
-// account key never crosses a network in the clear.
-bool allowedScheme(const std::string& url) {
+// account key never crosses a network in the clear. "This machine" is a loopback literal or
+// the name localhost itself: a name that merely looks like one ("127.evil.example") is not.
+bool addressAllowed(const std::string& url) {
     CURLU* u = curl_url();
     if (!u) return false;
     bool ok = false;
@@ -38,14 +43,18 @@ bool allowedScheme(const std::string& url) {
     if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
         curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
         curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-        std::string s = scheme, h = host;
-        ok = s == "https" || (s == "http" && (h == "localhost" || h == "[::1]" || h.rfind("127.", 0) == 0));
+        const std::string s = scheme, h = host;
+        in_addr v4{};
+        const bool loopback4 = inet_pton(AF_INET, h.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
+        ok = s == "https" || (s == "http" && (h == "localhost" || h == "[::1]" || loopback4));
     }
     curl_free(scheme);
     curl_free(host);
     curl_url_cleanup(u);
     return ok;
 }
+
+namespace {
 
 void globalInit() {
     static std::once_flag once;
@@ -67,9 +76,9 @@ CurlTransport::~CurlTransport() {
 }
 
 void CurlTransport::start(Outgoing request) {
-    auto fail = [&](const char* why) { failed_.push_back(Finished{request.id, 0, {}, why}); };
+    auto fail = [&](const char* why) { failed_.push_back(Finished{request.id, 0, {}, why, true}); };
     if (!multi_) return fail("network unavailable");
-    if (!allowedScheme(request.url)) return fail("only https addresses, or http on this machine");
+    if (!addressAllowed(request.url)) return fail("only https addresses, or http on this machine");
 
     auto ex = std::make_unique<Exchange>();
     ex->id = request.id;

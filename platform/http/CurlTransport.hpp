@@ -5,11 +5,16 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "platform/http/Transport.hpp"
 
 namespace fl::http {
+
+// Whether the transport will send to this address: any https address, and plain http only to
+// 127.0.0.0/8 (as a dotted literal), [::1] or exactly "localhost".
+bool addressAllowed(const std::string& url);
 
 class CurlTransport final : public Transport {
 public:

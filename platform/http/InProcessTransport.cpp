@@ -7,6 +7,10 @@ namespace fl::http {
 InProcessTransport::InProcessTransport(Handler handler) : handler_(std::move(handler)) {}
 
 InProcessTransport::Plan InProcessTransport::planFor(const Seen& seen) {
+    if (refuseNext_ > 0) {
+        --refuseNext_;
+        return {Fate::Refuse, 0};
+    }
     if (offline_) return {Fate::LoseRequest, 0};
     if (loseNext_ > 0) {
         --loseNext_;
@@ -36,6 +40,9 @@ void InProcessTransport::poll(std::vector<Finished>& done) {
         Queued q{seen.id, plan, Finished{seen.id, 0, {}, {}}};
         if (plan.fate == Fate::LoseRequest) {
             q.reply.error = "connection failed";
+        } else if (plan.fate == Fate::Refuse) {
+            q.reply.error = "refused";
+            q.reply.refused = true;
         } else if (failNext_ > 0) {
             --failNext_;
             q.reply.status = failStatus_;

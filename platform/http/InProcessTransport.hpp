@@ -45,6 +45,7 @@ public:
         Hold,         // the handler answers; the reply waits for release()
         LoseRequest,  // never reaches the handler; status 0
         LoseReply,    // the handler acts, but its answer is lost; status 0
+        Refuse,       // refused before it leaves: an I/O error without a status
     };
     struct Plan {
         Fate fate = Fate::Answer;
@@ -64,6 +65,7 @@ public:
     void setHold(bool hold) { hold_ = hold; }
     void setOffline(bool offline) { offline_ = offline; }
     void loseNext(int count = 1) { loseNext_ += count; }
+    void refuseNext(int count = 1) { refuseNext_ += count; }
     void failNext(int status, int count = 1) { failStatus_ = status; failNext_ += count; }
 
     // Replies waiting for release, oldest first.
@@ -95,6 +97,7 @@ private:
     bool hold_ = false;
     bool offline_ = false;
     int loseNext_ = 0;
+    int refuseNext_ = 0;
     int failNext_ = 0;
     int failStatus_ = 500;
     std::vector<Seen> sent_;

@@ -24,6 +24,9 @@ struct Finished {
     int status = 0;     // the HTTP status; 0 when no answer came (refused, lost, timed out)
     std::string body;   // the reply text
     std::string error;  // why no answer came; never holds request data
+    // The request never left: the transport refused it at once (an address it will not
+    // use, no network layer). Not a lost connection, so nothing is worth resending.
+    bool refused = false;
 };
 
 class Transport {

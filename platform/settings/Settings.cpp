@@ -57,7 +57,9 @@ std::string defaultPhotoDir() {
 
 Settings Settings::defaults() {
     Settings s;
-    s.serverBase = FRAMELO_SERVER_BASE;
+    // The server's address may be given at run time (the run script's stand-in server on a
+    // port of its own); it meets the same transport check as the compiled-in one.
+    s.serverBase = envOr("FRAMELO_SERVER_BASE", FRAMELO_SERVER_BASE);
     s.adAppId = FRAMELO_AD_APP_ID;
     s.adBannerId = FRAMELO_AD_BANNER_ID;
     s.adInterstitialId = FRAMELO_AD_INTERSTITIAL_ID;

@@ -31,7 +31,8 @@ struct Settings {
     std::string photoDir;         // where exported pictures go
     std::string soundDir;         // efs_1.wav ... efs_7.wav
 
-    // The compiled-in values, with the folders resolved from the environment.
+    // The compiled-in values, with the folders resolved from the environment and the server's
+    // address taken from $FRAMELO_SERVER_BASE when that is set.
     static Settings defaults();
 };
 

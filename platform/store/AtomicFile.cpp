@@ -1,5 +1,6 @@
 #include "platform/store/AtomicFile.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -29,7 +30,26 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The temporaries of a file are ".<name>.tmp-" and six characters of mkostemp's.
+std::string tempPrefix(const std::string& name) { return "." + name + ".tmp-"; }
+constexpr std::size_t kTempSuffix = 6;
+
 }  // namespace
+
+void removeLeftovers(const std::string& target) {
+    const std::string dir = folderOf(target);
+    const std::string prefix = tempPrefix(nameOf(target));
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    bool removed = false;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name.size() != prefix.size() + kTempSuffix || name.substr(0, prefix.size()) != prefix) continue;
+        if (::unlinkat(::dirfd(d), e->d_name, 0) == 0) removed = true;
+    }
+    ::closedir(d);
+    if (removed) syncFolder(dir);
+}
 
 void syncFolder(const std::string& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -54,7 +74,7 @@ bool makeFolders(const std::string& dir, mode_t mode) {
 
 TempFile::TempFile(const std::string& dir, const std::string& stem, mode_t mode) : dir_(dir) {
     // mkostemp creates the file 0600, so nothing can read it before the mode below is set.
-    std::string pattern = dir + "/." + stem + ".tmp-XXXXXX";
+    std::string pattern = dir + "/" + tempPrefix(stem) + "XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     fd_ = ::mkostemp(buf.data(), O_CLOEXEC);
@@ -118,6 +138,7 @@ int TempFile::commit(const std::string& target, bool replace) {
 }
 
 int writeFileAtomic(const std::string& target, std::string_view bytes, mode_t mode) {
+    removeLeftovers(target);
     TempFile tmp(folderOf(target), nameOf(target), mode);
     if (!tmp.write(bytes) || !tmp.sync()) return tmp.error();
     return tmp.commit(target, true);

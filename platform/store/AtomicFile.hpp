@@ -41,7 +41,12 @@ private:
     bool committed_ = false;
 };
 
-// write + sync + commit in one; 0 on success, else an errno value.
+// Removes the temporaries of earlier writes of `target` that never reached their rename (a
+// process killed mid-write leaves its temporary behind, which may hold a whole older copy).
+void removeLeftovers(const std::string& target);
+
+// write + sync + commit in one, after removing leftover temporaries; 0 on success, else an
+// errno value.
 int writeFileAtomic(const std::string& target, std::string_view bytes, mode_t mode);
 
 // Reads a whole file; false when it cannot be opened or read.

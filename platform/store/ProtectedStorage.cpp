@@ -16,6 +16,7 @@ ProtectedStorage::ProtectedStorage(std::string dir, std::string name) : dir_(std
 }
 
 std::optional<std::string> ProtectedStorage::read() const {
+    removeLeftovers(path_);
     std::string secret;
     if (!readWholeFile(path_, secret) || secret.empty()) return std::nullopt;
     return secret;
@@ -27,6 +28,8 @@ bool ProtectedStorage::write(std::string_view secret) {
 }
 
 bool ProtectedStorage::clear() {
+    // Signing out leaves no older key behind in a killed write's temporary either.
+    removeLeftovers(path_);
     if (::unlink(path_.c_str()) != 0) return errno == ENOENT;
     syncFolder(dir_);
     return true;

@@ -48,10 +48,12 @@ public:
         size_t valueEnd = i_;
         skipSpace();
         if (i_ >= t_.size() || (t_[i_] != ',' && t_[i_] != '}')) return fail();
-        closed = t_[i_] == '}';
+        const bool last = t_[i_] == '}';
         ++i_;
+        // A damaged last value leaves the record open: the file is partial, not whole.
         value = Record::Value::parse(t_.substr(valueStart, valueEnd - valueStart), nullptr, false);
         if (value.is_discarded()) return fail();
+        closed = last;
         key = k.get<std::string>();
         done_ = closed;
         return true;
@@ -131,6 +133,7 @@ Record::Record(std::string dir, std::string name) : dir_(std::move(dir)) {
 Record::Loaded Record::load() {
     Loaded out;
     values_ = Value::object();
+    removeLeftovers(path_);
     std::string text;
     if (!readWholeFile(path_, text)) {
         out.state = (errno == ENOENT) ? Loaded::State::Missing : Loaded::State::Unreadable;

@@ -1,5 +1,7 @@
 // The start-up road: the three stages, the key check, the account load, the loading clip.
 
+#include <ctime>
+
 #include "tests/app/ShellFixture.hpp"
 
 #include "app/LoadingClip.hpp"
@@ -134,10 +136,17 @@ TEST_F(StartupTest, RepliesThatTheRoadDoesNotKnowChangeNothing) {
     EXPECT_EQ(root->isMessageNum, 0);
     EXPECT_FALSE(root->mc_loading()->isPlaying());
 
-    // A server time without a date stores no day.
+    // A server time without a date stores this machine's date.
     server.currentTime = "soon";
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 14;
+    local.tm_hour = 12;
+    local.tm_isdst = -1;
+    clock.set(std::chrono::system_clock::from_time_t(std::mktime(&local)));
     pump(3);
-    EXPECT_EQ(root->isDailyNum, "");
+    EXPECT_EQ(root->isDailyNum, "20260314");
     EXPECT_TRUE(root->mc_loading()->isPlaying());
     EXPECT_EQ(root->isIntroMcNum, 0);
 }

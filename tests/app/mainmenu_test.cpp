@@ -88,7 +88,7 @@ TEST_F(MainMenuTest, RankingAndOptionsIconsSwitchAtTheirFrameSevenTheVideoLinkDo
         SCOPED_TRACE(n);
         r->menuProc(1);
         auto i = menu().clip("mc_menu" + std::to_string(n));
-        while (i->currentFrame() != 1) pump();  // an earlier press still plays
+        EXPECT_EQ(i->currentFrame(), 1);  // back at rest, whatever it showed when the menu left
         headless.tap(icon(n));
         EXPECT_EQ(menu().isMove, 1);
         EXPECT_EQ(i->currentFrame(), 2);
@@ -109,15 +109,26 @@ TEST_F(MainMenuTest, RankingAndOptionsIconsSwitchAtTheirFrameSevenTheVideoLinkDo
     EXPECT_EQ(sound.played(), std::vector<int>{1});
     pump(5);
     EXPECT_EQ(opened, Strings{settings.linkChannel});
-    // While it plays on, the items still act; off the stage it waits, and then comes to rest.
+    // While it plays on, the items still act.
     headless.tap(item(7));
     EXPECT_EQ(menu().isMove, 1);
     pump(4);
     EXPECT_EQ(r->gameMenuNum, 7);
     r->menuProc(1);
-    pump(5);
     EXPECT_EQ(video->currentFrame(), 1);
     EXPECT_FALSE(video->isPlaying());
+
+    // Pressed just before an item, the link opens before the menu leaves, and only once.
+    opened.clear();
+    headless.tap(icon(8));
+    headless.tap(item(4));
+    pump(4);
+    EXPECT_EQ(r->gameMenuNum, 4);
+    EXPECT_EQ(opened, Strings{settings.linkChannel});
+    r->menuProc(1);
+    pump(10);
+    EXPECT_EQ(opened, Strings{settings.linkChannel});
+    EXPECT_EQ(video->currentFrame(), 1);
 }
 
 TEST_F(MainMenuTest, EventButtonOpensItsPopupAndTheRewardButtonActsWhileLocked) {

@@ -122,10 +122,81 @@ TEST_F(AccountTest, AKeyCheckAnswerThatStartUpCannotUseOffersARetry) {
     EXPECT_TRUE(sentTo(kLoad).empty());
     headless.tap("introMC.btn_retry");
     pump();
-    // A body that does not parse changes nothing: the notice stays closed, nothing goes on.
-    EXPECT_EQ(root->isIntroMcNum, 0);
+    // A body that does not parse offers the notice again.
+    EXPECT_TRUE(noticeShown());
     EXPECT_TRUE(sentTo(kLoad).empty());
     EXPECT_EQ(sentTo(kKeyCheck).size(), 2u);
+    headless.tap("introMC.btn_retry");
+    pump(2);
+    EXPECT_TRUE(loadingStarted());
+}
+
+// Each request of start-up and of the sign-up form, ended by a body that does not parse, an
+// HTTP error or an I/O error, leaves the writer a way on: the notice that checks the account
+// again, or the form's guide line with its buttons acting again.
+TEST_F(AccountTest, EveryStartUpRequestThatEndsWithoutAReplyLeavesAWayOut) {
+    enum class Ending { Unparsed, Status500, IoError };
+    struct Road {
+        const char* name;
+        const char* path;
+        bool onForm;
+        const char* button;
+        const char* line;
+        const char* text;
+    };
+    const Road roads[] = {
+        {"key check", kKeyCheck, false, nullptr, nullptr, nullptr},
+        {"account load", kLoad, false, nullptr, nullptr, nullptr},
+        {"name check", "/Framelo/Chk_Uname", true, "btn_create", "txt_msg", "작가명을 확인하고 다시 시도해 주세요!"},
+        {"account creation", "/Framelo/Make_id", true, "btn_create2", "txt_msg", "작가명을 확인하고 다시 시도해 주세요!"},
+        {"login by code", kKeyCheck, true, "btn_code", "txt_codeguide", "잠시 후 다시 시도해 주세요!"},
+    };
+    auto refused = std::make_shared<std::string>();
+    transport->setPlanner([refused](const fl::http::InProcessTransport::Seen& s) {
+        if (!refused->empty() && s.path == *refused) {
+            refused->clear();
+            return fl::http::InProcessTransport::Plan{fl::http::InProcessTransport::Fate::Refuse, 0};
+        }
+        return fl::http::InProcessTransport::Plan{};
+    });
+    for (const Road& road : roads) {
+        for (Ending ending : {Ending::Unparsed, Ending::Status500, Ending::IoError}) {
+            SCOPED_TRACE(std::string(road.name) + " ending " + std::to_string(static_cast<int>(ending)));
+            if (root) root->removeFromParent();
+            ASSERT_TRUE(keys->write("KEY-7"));
+            if (ending == Ending::Unparsed) scriptRaw(road.path, 200, "<html>Bad Gateway</html>");
+            if (ending == Ending::Status500) scriptRaw(road.path, 500, "<html>Internal Server Error</html>");
+            if (ending == Ending::IoError) *refused = road.path;
+            const std::size_t before = sentTo(road.path).size();
+            if (!road.onForm) {
+                start();
+                pump(3);
+                ASSERT_TRUE(noticeShown());
+                EXPECT_FALSE(loadingStarted());
+                headless.tap("introMC.btn_retry");
+                pump(2);
+                EXPECT_TRUE(loadingStarted());
+                EXPECT_EQ(root->isIntroMcNum, 0);
+                continue;
+            }
+            startSignedOut();
+            toForm();
+            typeInto("introMC.txt_createname", "별빛작가");
+            typeInto("introMC.txt_uniquecode", "KEY-7");
+            headless.tap(std::string("introMC.") + road.button);
+            pump(2);
+            EXPECT_TRUE(root->introMC->onForm());
+            EXPECT_EQ(root->introMC->isMove, 0);
+            EXPECT_EQ(fieldText(road.line), road.text);
+            EXPECT_EQ(sentTo(road.path).size(), before + 1);
+            // The button acts again.
+            headless.tap(std::string("introMC.") + road.button);
+            EXPECT_EQ(root->introMC->isMove, 1);
+            pump(3);
+            EXPECT_EQ(sentTo(road.path).size(), before + 2);
+        }
+    }
+    EXPECT_FALSE(root->isMessageNum == 1 && root->isMessageFrame == "connectionerror");
 }
 
 TEST_F(AccountTest, TheLoadedAccountAsksAboutANewVersionFirst) {

@@ -406,9 +406,15 @@ TEST_F(PopupsTest, TitleStepRandomTitlePromotionAndTheEmptyTitle) {
     tap("btn_yes20");
     EXPECT_EQ(guide->currentFrame(), 31);
     EXPECT_EQ(frame(), 31);
-    popup().field("txt_title20")->setText("  ");
+    // A title of blanks only is no title; blanks around one are dropped.
+    guide->gotoAndStop(1);
+    popup().field("txt_title20")->setText(" \t ");
     tap("btn_yes20");
-    EXPECT_EQ(r->frameloGalleryRegisterTitle, "  ");  // sent as typed
+    EXPECT_EQ(guide->currentFrame(), 31);
+    EXPECT_EQ(r->frameloGalleryRegisterTitle, "");
+    popup().field("txt_title20")->setText("  나의 첫 만화 ");
+    tap("btn_yes20");
+    EXPECT_EQ(r->frameloGalleryRegisterTitle, "나의 첫 만화");
 }
 
 TEST_F(PopupsTest, CouponSendsTheTrimmedCodeOrAsksForOne) {

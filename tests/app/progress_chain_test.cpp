@@ -1,5 +1,7 @@
 // The daily reset of the advert counters and the start-up popup chain, on the whole start-up.
 
+#include <ctime>
+
 #include "app/menuclip1.hpp"
 #include "tests/app/progress_fixture.hpp"
 
@@ -22,12 +24,20 @@ TEST_F(DailyResetTest, ANewServerDayZeroesTheCountersAndAnythingElseKeepsThem) {
         {"same day", "20260314", "2026-03-14 23:59:59", false, "20260314"},
         {"new day", "20260313", "2026-03-14 00:00:01", true, "20260314"},
         {"new year", "20251231", "2026-01-01 00:00:00", true, "20260101"},
-        {"no time", "20260313", "", false, "20260313"},
-        {"short time", "20260313", "2026-03-1", false, "20260313"},
-        {"unpadded month", "20260313", "2026-3-14 09:00:00", false, "20260313"},
-        {"not a date", "20260313", "yesterday at noon", false, "20260313"},
-        {"fresh record, bad time", "", "14/03/2026", false, ""},
+        // A server time that names no day goes by this machine's date (the 14th, below).
+        {"no time", "20260313", "", true, "20260314"},
+        {"short time", "20260313", "2026-03-1", true, "20260314"},
+        {"unpadded month", "20260313", "2026-3-14 09:00:00", true, "20260314"},
+        {"not a date", "20260314", "yesterday at noon", false, "20260314"},
+        {"fresh record, bad time", "", "14/03/2026", false, "20260314"},
     };
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 14;
+    local.tm_hour = 12;
+    local.tm_isdst = -1;
+    clock.set(std::chrono::system_clock::from_time_t(std::mktime(&local)));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         server.currentTime = row.serverTime;

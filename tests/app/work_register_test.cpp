@@ -147,8 +147,8 @@ TEST_F(RegisterTest, ALostPageSendsTheEditingPagesAgainAndOnlyTheNewBatchCounts)
     }
     ask(1, 0, 3);
     holdAll();
-    titleAndYes("  ");  // blanks are a title, sent as typed
-    EXPECT_EQ(sentTo(kRegister).back().form.at("ti"), "  ");
+    titleAndYes("  첫 만화 ");  // sent without the blanks around it
+    EXPECT_EQ(sentTo(kRegister).back().form.at("ti"), "첫 만화");
     EXPECT_EQ(sentTo(kRegister).back().form.at("ad"), "1");
     deliver(sentTo(kRegister).back());
     const auto first = lastBatch(3);

@@ -136,6 +136,12 @@ TEST(Log, NamesTheUidAndNeverAKeyOrAForm) {
     namedUid = namedUid || line.find("uid=" + a.uid) != std::string::npos;
   }
   EXPECT_TRUE(namedUid);
+
+  // A path is the sender's text: its control bytes reach the log escaped.
+  lines.clear();
+  s.handle("/Framelo/x\n2024-01-01 forged line\x1b[2J\x7f", {});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "/Framelo/x\\x0A2024-01-01 forged line\\x1B[2J\\x7F uid=- unknown path");
 }
 
 }  // namespace

@@ -69,6 +69,83 @@ TEST_F(Http, UnknownPathsAre404AndOnlyPostIsServed) {
   EXPECT_EQ(Json::parse(query->body).value("message", ""), "NotInputParameter");
 }
 
+TEST_F(Http, FormBodiesAreReadUpToTheLimitAndALargerOneGetsTheProtocolsError) {
+  auto c = clientFor(front);
+  const std::string head = "un=%EC%9E%91%EA%B0%80&pad=";
+  struct Case {
+    const char* what;
+    std::size_t size;
+    int status;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"past the library's own form limit", 8193, 200, "ok"},
+      {"just under the limit", HttpFront::kMaxBody - 1, 200, "ok"},
+      {"at the limit", HttpFront::kMaxBody, 200, "ok"},
+      {"just over the limit", HttpFront::kMaxBody + 1, 413, "error"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::string body = head + std::string(k.size - head.size(), 'a');
+    ASSERT_EQ(body.size(), k.size);
+    auto r = clientFor(front).Post("/Framelo/Chk_Uname", body, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, k.status);
+    EXPECT_EQ(r->get_header_value("Content-Type"), "application/json");
+    const Json reply = Json::parse(r->body, nullptr, false);
+    EXPECT_EQ(reply.value("result", ""), k.result);
+    if (k.status == 413) EXPECT_EQ(reply.value("message", ""), "InvalidParameter");
+  }
+
+  // A page save with every page string at its longest fits well within the limit.
+  auto made = c.Post("/Framelo/Make_id", "un=%EC%9E%91%EA%B0%80B&fc=", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(made);
+  auto checked = c.Post("/Framelo/Chk_Key", "mk=" + Json::parse(made->body).value("mykey", ""),
+                        "application/x-www-form-urlencoded");
+  ASSERT_TRUE(checked);
+  httplib::Params page{{"ud", std::to_string(Json::parse(checked->body).value("uid", 0LL))}, {"st", "1"}, {"pg", "1"}};
+  for (const char* var : {"di", "cf", "cd", "bn", "pd", "ed", "td", "it"}) page.emplace(var, std::string(16384, ','));
+  auto saved = c.Post("/Framelo/func_No4", page);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->status, 200);
+  EXPECT_EQ(Json::parse(saved->body).value("result", ""), "ok");
+}
+
+TEST_F(Http, RequestsNamedForAnotherHostOrSentByAWebPageAreRefused) {
+  const std::string port = std::to_string(front.port());
+  struct Case {
+    const char* what;
+    httplib::Headers headers;
+    bool served;
+  };
+  const Case cases[] = {
+      {"its own address", {}, true},
+      {"localhost with its port", {{"Host", "localhost:" + port}}, true},
+      {"another host", {{"Host", "evil.example:" + port}}, false},
+      {"another host without a port", {{"Host", "evil.example"}}, false},
+      {"its address without the port", {{"Host", "127.0.0.1"}}, false},
+      {"another port", {{"Host", "127.0.0.1:1"}}, false},
+      {"a web page's request", {{"Origin", "http://evil.example"}}, false},
+      {"a page served from loopback", {{"Origin", "http://127.0.0.1:" + port}}, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto r = clientFor(front).Post("/Framelo/Chk_Uname", k.headers, "un=x", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, k.served ? 200 : 403);
+    EXPECT_EQ(Json::parse(r->body, nullptr, false).value("result", ""), k.served ? "ok" : "error");
+  }
+  // A refused request changes nothing: the name it would have taken stays free.
+  const std::string name = "un=%EC%B9%A8%EC%9E%85%EC%9E%90";
+  auto made = clientFor(front).Post("/Framelo/Make_id", {{"Origin", "http://evil.example"}}, name + "&fc=",
+                                    "application/x-www-form-urlencoded");
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->status, 403);
+  auto free = clientFor(front).Post("/Framelo/Chk_Uname", name, "application/x-www-form-urlencoded");
+  ASSERT_TRUE(free);
+  EXPECT_EQ(Json::parse(free->body).value("result", ""), "ok");
+}
+
 TEST_F(Http, ALostConnectionGivesTheClientNoReply) {
   auto c = clientFor(front);
   server.loseNext("/Framelo/Chk_Uname");

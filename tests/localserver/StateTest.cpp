@@ -114,6 +114,12 @@ TEST(Accounts, PayFameAndLevel) {
   EXPECT_EQ(info["qlyGameCashNum"], 179);
   EXPECT_EQ(info["qlyGameExpNum"], 1000);
   EXPECT_EQ(info["qlyGameLevelNum"], 2);
+
+  // An older report that arrives late lowers neither.
+  EXPECT_EQ(call(s, "func_No12", {{"ud", a.uid}, {"ep", "990"}, {"el", "1"}}).value("message", ""), "success");
+  const Json after = call(s, "Load_Data", {{"ud", a.uid}})["info"][0];
+  EXPECT_EQ(after["qlyGameExpNum"], 1000);
+  EXPECT_EQ(after["qlyGameLevelNum"], 2);
 }
 
 TEST(Slots, PagesComeBackAsTheExactTextsSavedInPageOrder) {
@@ -347,6 +353,16 @@ TEST(Persistence, EverythingSurvivesARestartWithAFileDatabase) {
   EXPECT_EQ(call(s, "func_No19", {{"ud", b.uid}, {"sn", sn}}).value("message", ""), "Exist");
   EXPECT_EQ(call(s, "func_No15", {{"ud", b.uid}, {"ad", "2"}, {"or", "1"}})["data"][0]["like_Cnt"], 1);
   EXPECT_EQ(call(s, "Chk_Uname", {{"un", "작가B"}}).value("result", ""), "Exist");
+}
+
+TEST(Persistence, ADatabaseFileMadeWithAWiderModeIsMadePrivateOnOpen) {
+  const auto path = freshDbPath("localserver-mode.db");
+  { Server s(testOptions(path.string())); }
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  Server s(testOptions(path.string()));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(Persistence, ADatabaseFromANewerSchemaIsRefusedUntouched) {

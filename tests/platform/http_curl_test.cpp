@@ -123,30 +123,56 @@ TEST(HttpCurl, PostsTheFormAndDeliversTheBody) {
     }
 }
 
-TEST(HttpCurl, NoAnswerIsStatusZero) {
+TEST(HttpCurl, NoAnswerIsStatusZeroAndARefusedSendHasNoStatus) {
     LoopbackServer server;
     struct Case {
         const char* what;
         std::string base;
         std::string path;
         std::chrono::milliseconds total;
+        int status;  // 0: sent, no answer; -1: refused before it left, no status at all
     };
     const std::vector<Case> cases = {
-        {"refused", "http://127.0.0.1:" + std::to_string(closedPort()), "/Framelo/echo", 10s},
-        {"timed out", server.base(), "/Framelo/slow", 200ms},
-        {"not a web address", "gopher://127.0.0.1", "/Framelo/echo", 10s},
-        {"plain http off this machine", "http://192.0.2.1", "/Framelo/echo", 10s},
-        {"no address", "", "/Framelo/echo", 10s},
+        {"connection refused", "http://127.0.0.1:" + std::to_string(closedPort()), "/Framelo/echo", 10s, 0},
+        {"timed out", server.base(), "/Framelo/slow", 200ms, 0},
+        {"not a web address", "gopher://127.0.0.1", "/Framelo/echo", 10s, -1},
+        {"plain http off this machine", "http://192.0.2.1", "/Framelo/echo", 10s, -1},
+        {"no address", "", "/Framelo/echo", 10s, -1},
     };
     for (const Case& c : cases) {
         Client client = makeClient(c.base, c.total);
         Outcome o;
         client.post(c.path, {{"ud", "1"}}, record(o));
         pollUntilDone(client, {&o});
-        EXPECT_EQ(o.status, 0) << c.what;
+        EXPECT_EQ(o.status, c.status) << c.what;
         EXPECT_TRUE(o.ioError) << c.what;
         EXPECT_FALSE(o.complete) << c.what;
     }
+}
+
+TEST(HttpCurl, PlainHttpOnlyToThisMachine) {
+    const struct {
+        const char* url;
+        bool allowed;
+    } rows[] = {
+        {"https://maker.example/Framelo", true},
+        {"https://127.0.0.1:18406", true},
+        {"http://127.0.0.1:18406", true},
+        {"http://127.255.10.2", true},
+        {"http://localhost:8080", true},
+        {"http://[::1]:18406", true},
+        {"http://127.evil.example", false},
+        {"http://127.0.0.1.evil.example", false},
+        {"http://localhost.evil.example", false},
+        {"http://evil-localhost", false},
+        {"http://128.0.0.1", false},
+        {"http://192.0.2.1", false},
+        {"http://[::ffff:127.0.0.1]", false},
+        {"http://127.0.0.1@evil.example", false},
+        {"ftp://127.0.0.1", false},
+        {"", false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(addressAllowed(row.url), row.allowed) << row.url;
 }
 
 // A certificate that nobody vouches for, made for this test alone.

@@ -100,6 +100,15 @@ TEST_F(HttpInProcess, FailuresReportStatusThenIoError) {
     send("busy");
     client->poll();
     EXPECT_EQ(events, (std::vector<std::string>{"busy status 503", "busy ioerror"}));
+
+    // Refused before it left: no status at all, only the I/O error.
+    events.clear();
+    calls.clear();
+    transport->refuseNext();
+    send("refused");
+    client->poll();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(events, (std::vector<std::string>{"refused ioerror"}));
 }
 
 TEST_F(HttpInProcess, LostReplyStillReachedTheServer) {

@@ -41,6 +41,7 @@ private:
 }  // namespace
 
 TEST(Settings, CompiledInDefaults) {
+    Env env({{"FRAMELO_SERVER_BASE", std::nullopt}});
     fl::Settings s = fl::Settings::defaults();
     EXPECT_EQ(s.serverBase, FRAMELO_SERVER_BASE);
     EXPECT_EQ(s.adAppId, FRAMELO_AD_APP_ID);
@@ -49,6 +50,15 @@ TEST(Settings, CompiledInDefaults) {
     EXPECT_EQ(s.connectTimeout.count(), 10000);
     EXPECT_EQ(s.totalTimeout.count(), 30000);
     EXPECT_EQ(s.soundDir, FRAMELO_ASSET_DIR "/sounds");
+}
+
+TEST(Settings, TheServerAddressCanBeGivenAtRunTime) {
+    {
+        Env env({{"FRAMELO_SERVER_BASE", std::string("http://127.0.0.1:40123")}});
+        EXPECT_EQ(fl::Settings::defaults().serverBase, "http://127.0.0.1:40123");
+    }
+    Env env({{"FRAMELO_SERVER_BASE", std::string()}});
+    EXPECT_EQ(fl::Settings::defaults().serverBase, FRAMELO_SERVER_BASE);
 }
 
 TEST(Settings, FoldersFollowTheEnvironment) {

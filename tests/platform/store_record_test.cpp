@@ -78,6 +78,8 @@ TEST(StoreRecord, LoadsWhatABadFileStillHolds) {
         {"not an object", R"(["a", "b"])", State::Unreadable, {}},
         {"junk after the object", R"({"a": 1, "b": [] } trailing)", State::Partial, {"a", "b"}},
         {"a key twice", R"({"a": 1, "a": 2})", State::Whole, {"a"}},
+        {"last value damaged", R"({"a": 1, "b": tru})", State::Partial, {"a"}},
+        {"inner value damaged", R"({"a": 1, "b": [1, x], "c": 2})", State::Partial, {"a"}},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -128,6 +130,48 @@ TEST(StoreRecord, CrashBeforeTheRenameKeepsTheOldFileWhole) {
     Record after(dir.str(), "nvQuilloryGooglePlayData");
     EXPECT_EQ(after.load().state, State::Whole);
     EXPECT_EQ(after.number("adverCountNum"), 15.0);
+}
+
+// The temporaries of the folder: files whose name starts with "." and holds ".tmp-".
+std::vector<std::string> temporaries(const TempDir& dir, const std::string& sub = "") {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path / sub)) {
+        const std::string name = e.path().filename().string();
+        if (name[0] == '.' && name.find(".tmp-") != std::string::npos) out.push_back(name);
+    }
+    return out;
+}
+
+TEST(StoreRecord, AWriteKilledBeforeItsRenameLeavesNoTemporaryForLong) {
+    // The record's flush and the key's write, each killed once; then each way of touching the
+    // file again removes what the killed write left.
+    enum class Then { Write, Load, Clear };
+    for (const bool isKey : {false, true}) {
+        for (const Then then : {Then::Write, Then::Load, Then::Clear}) {
+            if (!isKey && then == Then::Clear) continue;
+            SCOPED_TRACE(std::string(isKey ? "key" : "record") + " then " + std::to_string(static_cast<int>(then)));
+            TempDir dir;
+            Record r = filled(dir.str());
+            ProtectedStorage key(dir.str(), "account.key");
+            auto write = [&] { return isKey ? key.write("OLDER-KEY-1") : r.flush(); };
+            ASSERT_TRUE(write());
+            EXPECT_EXIT(
+                {
+                    fl::store::testing::setBeforeCommit([] { _exit(3); });
+                    write();
+                },
+                ::testing::ExitedWithCode(3), "");
+            ASSERT_EQ(temporaries(dir).size(), 1u);
+            // An unrelated file that only looks alike stays.
+            writeText(dir / ".account.key.tmp-notours", "x");
+
+            if (then == Then::Write) EXPECT_TRUE(write());
+            if (then == Then::Load && isKey) EXPECT_EQ(key.read(), "OLDER-KEY-1");
+            if (then == Then::Load && !isKey) EXPECT_EQ(Record(dir.str(), "nvQuilloryGooglePlayData").load().state, State::Whole);
+            if (then == Then::Clear) EXPECT_TRUE(key.clear());
+            EXPECT_EQ(temporaries(dir), std::vector<std::string>{".account.key.tmp-notours"});
+        }
+    }
 }
 
 TEST(StoreRecord, TextsThatAreNotUtf8AreKeptReadable) {
