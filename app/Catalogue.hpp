@@ -14,6 +14,16 @@ struct Catalogue {
     static constexpr int categoryLast = 15;
 
     void catalogueTableSet();
+    // The table as the art has it, for whoever reads counts before the root's start-up has
+    // filled its own copy (the editor's palettes are bound before that).
+    static const Catalogue& artTable() {
+        static const Catalogue table = [] {
+            Catalogue c;
+            c.catalogueTableSet();
+            return c;
+        }();
+        return table;
+    }
 
     // Items of category c of palette p, by [p][c]: palettes 1 sets, 2 backgrounds, 3 character
     // parts, 4 pets, 5 effects, 6 texts. Palette 1 holds the highest set code (from 1001).

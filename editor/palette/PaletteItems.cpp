@@ -117,13 +117,14 @@ void PaletteItems::paletteItemsBind() {
 
 void PaletteItems::itemTilesSet(int n) {
     menuclip2& ed = editor();
-    AppRoot& root = appRootOf();
+    // The tiles are first set while the editor is bound, before the root's table is filled.
+    const Catalogue& counts = Catalogue::artTable();
     const std::shared_ptr<fl::Clip> area = ed.contentsClip(n);
     const int frame = area->currentFrame();
     if (n == 4 || n == 5) {
         const ObjectPalette& op = objectPalette(n);
         const bool fullSet = frame >= kFullSetFrame;
-        const int count = fullSet ? root.fullSetItemMaxNum : root.objectMaxNum(n, frame);
+        const int count = fullSet ? counts.fullSetItemMaxNum : counts.objectMaxNum(n, frame);
         for (int k = 1; k <= op.tiles; ++k) {
             const std::string code = fullSet ? frameCodeText(kFullSetCategory, kFullSetCategory + k, n == 4)
                                              : frameCodeText(frame, k, n == 4);
@@ -133,7 +134,7 @@ void PaletteItems::itemTilesSet(int n) {
     }
     if (n == 6) {
         const bool balloons = frame == 1;
-        const int count = root.objectMaxNum(6, balloons ? 1 : 2);
+        const int count = counts.objectMaxNum(6, balloons ? 1 : 2);
         for (int k = 1; k <= 24; ++k) {
             const std::shared_ptr<fl::Clip> tile = area->clip(numbered("btn_blank", k));
             tile->setVisible(k <= count);
@@ -153,7 +154,7 @@ void PaletteItems::itemTilesSet(int n) {
     }
     if (n == 1) {
         const int tab = frame == 2 ? 2 : 1;
-        const int count = root.objectMaxNum(1, tab) - kSetBase;
+        const int count = counts.objectMaxNum(1, tab) - kSetBase;
         for (int k = 1; k <= 16; ++k) {
             const std::shared_ptr<fl::Clip> tile = area->clip(numbered("btn_blank", k));
             tile->setVisible(k <= count);

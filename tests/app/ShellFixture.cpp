@@ -1,9 +1,5 @@
 #include "tests/app/ShellFixture.hpp"
 
-#include <atomic>
-#include <cstdlib>
-
-#include "app/ArtSetup.hpp"
 
 namespace framelo::test {
 
@@ -39,41 +35,24 @@ fl::http::Reply StartupServer::answer(const std::string& path, const fl::http::F
     return {404, ""};
 }
 
-namespace {
-void loadArt() { loadAppArt(appArtDir(), /*strict=*/true); }
-}  // namespace
-
-ShellTest::ShellTest() {
-    loadArt();
-    static std::atomic<int> serial{0};
-    dir = std::filesystem::path(FRAMELO_TEST_OUT_DIR) / "app-shell" /
-          (std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-
-    settings.serverBase = "http://in-process";
-    settings.dataDir = dir.string();
+std::unique_ptr<TestPhone> ShellTest::makePhone() {
     auto t = std::make_unique<fl::http::InProcessTransport>(
         [this](const std::string& path, const fl::http::FormMap& form) { return server.answer(path, form); });
     transport = t.get();
-    http = std::make_unique<fl::http::Client>(settings.serverBase, std::move(t));
-    record = std::make_unique<fl::store::Record>(dir.string(), LocalRecord::recordName);
-    keys = std::make_unique<fl::store::ProtectedStorage>(dir.string(), "account.key");
-    ads = std::make_unique<fl::ads::AdNetwork>(settings, nullptr);
-    photos = std::make_unique<fl::photos::PhotoLibrary>(settings, nullptr);
-    headless.loop().addPump([this] { http->poll(); });
+    // Adverts and the photo library are delivered by the tests that use them.
+    return std::make_unique<TestPhone>(dir, dir / "photos", "http://in-process", std::move(t),
+                                       PhonePumps{.http = true, .ads = false, .photos = false});
 }
+
+ShellTest::ShellTest() = default;
 
 ShellTest::~ShellTest() {
     if (root) root->removeFromParent();
     root.reset();
-    std::filesystem::remove_all(dir);
 }
 
 TracedRoot& ShellTest::start() {
-    AppServices services{settings, stage, *http, *record, *keys, sound, *ads, *photos, device, clock};
-    root = fl::create<TracedRoot>(std::move(services));
-    stage.root().addChild(root);
+    root = phone.makeRoot<TracedRoot>();
     return *root;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/sound/Sounds.hpp"
 #include "platform/store/ProtectedStorage.hpp"
 #include "platform/store/Record.hpp"
+#include "tests/support/TestPhone.hpp"
 
 namespace framelo::test {
 
@@ -75,20 +76,27 @@ protected:
 
     const std::vector<fl::http::InProcessTransport::Seen>& sent() const { return transport->sent(); }
 
-    std::filesystem::path dir;
+private:
+    TempDir home_{"app-shell", ""};
+    std::unique_ptr<TestPhone> makePhone();
+
+protected:
+    std::filesystem::path dir = home_.path();
     StartupServer server;
-    fl::Settings settings;
-    fl::Headless headless;
-    fl::Stage& stage = headless.stage();
-    fl::ManualClock clock;
     fl::http::InProcessTransport* transport = nullptr;
-    std::unique_ptr<fl::http::Client> http;
-    std::unique_ptr<fl::store::Record> record;
-    std::unique_ptr<fl::store::ProtectedStorage> keys;
-    fl::sound::RecordingSounds sound;
-    std::unique_ptr<fl::ads::AdNetwork> ads;
-    std::unique_ptr<fl::photos::PhotoLibrary> photos;
-    fl::device::Device device{[](const std::vector<std::string>&) { return true; }};
+    std::unique_ptr<TestPhone> phone_ = makePhone();
+    TestPhone& phone = *phone_;
+    fl::Settings& settings = phone.settings;
+    fl::Headless& headless = phone.headless;
+    fl::Stage& stage = phone.stage;
+    fl::ManualClock& clock = phone.clock;
+    std::unique_ptr<fl::http::Client>& http = phone.http;
+    std::unique_ptr<fl::store::Record>& record = phone.record;
+    std::unique_ptr<fl::store::ProtectedStorage>& keys = phone.keys;
+    fl::sound::RecordingSounds& sound = phone.sound;
+    std::unique_ptr<fl::ads::AdNetwork>& ads = phone.ads;
+    std::unique_ptr<fl::photos::PhotoLibrary>& photos = phone.photos;
+    fl::device::Device& device = phone.device;
     std::shared_ptr<TracedRoot> root;
 };
 

@@ -3,8 +3,6 @@
 #include <optional>
 
 #include <algorithm>
-#include <atomic>
-#include <unistd.h>
 
 #include "page/render/PageDraw.hpp"
 
@@ -41,39 +39,27 @@ PageData dressedPage(int variant) {
     return page;
 }
 
-ExportTest::ExportTest() {
-    loadAppArt(appArtDir(), /*strict=*/true);
-    static std::atomic<int> serial{0};
-    dir = std::filesystem::path(FRAMELO_TEST_OUT_DIR) / "export-root" /
-          (std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    settings.serverBase = "http://in-process";
-    settings.dataDir = (dir / "data").string();
-    settings.photoDir = (dir / "photos").string();
-    http = std::make_unique<fl::http::Client>(
-        settings.serverBase, std::make_unique<fl::http::InProcessTransport>(
-                                 [](const std::string&, const fl::http::FormMap&) { return fl::http::Reply{404, ""}; }));
-    record = std::make_unique<fl::store::Record>(settings.dataDir, LocalRecord::recordName);
-    keys = std::make_unique<fl::store::ProtectedStorage>(settings.dataDir, "account.key");
-    ads = std::make_unique<fl::ads::AdNetwork>(settings, nullptr);
-    photos = std::make_unique<fl::photos::PhotoLibrary>(settings, nullptr);
-    photos->setStatus(fl::photos::Authorization::Authorized);
-    headless.loop().addPump([this] { http->poll(); });
-    headless.loop().addPump([this] { photos->poll(); });
+std::unique_ptr<test::TestPhone> ExportTest::makePhone() {
+    // A server that answers nothing; adverts are not part of an export.
+    auto phone = std::make_unique<test::TestPhone>(
+        dir / "data", dir / "photos", "http://in-process",
+        std::make_unique<fl::http::InProcessTransport>(
+            [](const std::string&, const fl::http::FormMap&) { return fl::http::Reply{404, ""}; }),
+        test::PhonePumps{.http = true, .ads = false, .photos = true}, localMoment(2026, 2, 14, 9, 26, 53));
+    phone->photos->setStatus(fl::photos::Authorization::Authorized);
+    return phone;
 }
+
+ExportTest::ExportTest() = default;
 
 ExportTest::~ExportTest() {
     if (root_) root_->removeFromParent();
     root_.reset();
-    std::filesystem::remove_all(dir);
 }
 
 AppRoot& ExportTest::root() {
     if (!root_) {
-        AppServices services{settings, headless.stage(), *http, *record, *keys, sound, *ads, *photos, device, clock};
-        root_ = fl::create<AppRoot>(std::move(services));
-        headless.stage().root().addChild(root_);
+        root_ = phone.makeRoot();
     }
     return *root_;
 }

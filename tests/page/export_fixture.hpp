@@ -31,6 +31,7 @@
 #include "platform/sound/Sounds.hpp"
 #include "platform/store/ProtectedStorage.hpp"
 #include "platform/store/Record.hpp"
+#include "tests/support/TestPhone.hpp"
 
 namespace framelo::exporttest {
 
@@ -97,17 +98,24 @@ protected:
     // The one picture saved by an export of the mode, or an empty bitmap.
     fl::Bitmap exportPicture(int mode, int pages, bool withName);
 
-    std::filesystem::path dir;
-    fl::Settings settings;
-    fl::Headless headless;
-    fl::ManualClock clock{localMoment(2026, 2, 14, 9, 26, 53)};
-    std::unique_ptr<fl::http::Client> http;
-    std::unique_ptr<fl::store::Record> record;
-    std::unique_ptr<fl::store::ProtectedStorage> keys;
-    fl::sound::RecordingSounds sound;
-    std::unique_ptr<fl::ads::AdNetwork> ads;
-    std::unique_ptr<fl::photos::PhotoLibrary> photos;
-    fl::device::Device device{[](const std::vector<std::string>&) { return true; }};
+private:
+    test::TempDir home_{"export-root", ""};
+    std::unique_ptr<test::TestPhone> makePhone();
+
+protected:
+    std::filesystem::path dir = home_.path();
+    std::unique_ptr<test::TestPhone> phone_ = makePhone();
+    test::TestPhone& phone = *phone_;
+    fl::Settings& settings = phone.settings;
+    fl::Headless& headless = phone.headless;
+    fl::ManualClock& clock = phone.clock;
+    std::unique_ptr<fl::http::Client>& http = phone.http;
+    std::unique_ptr<fl::store::Record>& record = phone.record;
+    std::unique_ptr<fl::store::ProtectedStorage>& keys = phone.keys;
+    fl::sound::RecordingSounds& sound = phone.sound;
+    std::unique_ptr<fl::ads::AdNetwork>& ads = phone.ads;
+    std::unique_ptr<fl::photos::PhotoLibrary>& photos = phone.photos;
+    fl::device::Device& device = phone.device;
 
 private:
     std::shared_ptr<AppRoot> root_;
