@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libcairo2-dev libpango1.0-dev libpng-dev
+  libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-mixer-dev
   libcurl4-openssl-dev ca-certificates
   nlohmann-json3-dev libcpp-httplib-dev libsqlite3-dev
