@@ -2,6 +2,7 @@
 
 #include "net/introclip.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/http/CurlTransport.hpp"
 
 namespace framelo::e2e {
 
@@ -28,5 +29,18 @@ void Phone::typeInto(const std::string& path, const std::string& text) {
 }
 
 std::string Phone::popupText(const std::string& field) const { return root->introMC->field(field)->text(); }
+
+std::unique_ptr<Phone> signedUpOverHttp(const std::filesystem::path& dir, int port, const std::string& name) {
+    auto phone = std::make_unique<Phone>(
+        dir, "http://127.0.0.1:" + std::to_string(port),
+        std::make_unique<fl::http::CurlTransport>(std::chrono::seconds(5), std::chrono::seconds(10)));
+    AppRoot& root = phone->start();
+    if (!phone->runUntil([&] { return root.isIntroMcNum == 1; })) return nullptr;
+    phone->tap("introMC.btn_next");
+    phone->typeInto("introMC.txt_createname", name);
+    phone->tap("introMC.btn_create");
+    if (!phone->runToMainMenu()) return nullptr;
+    return phone;
+}
 
 }  // namespace framelo::e2e

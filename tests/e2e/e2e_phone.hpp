@@ -38,6 +38,10 @@ public:
     std::shared_ptr<AppRoot> root;
 };
 
+// A new writer, signed up by name over real HTTP against the stand-in server listening on
+// this loopback port, standing at the main menu; null when the start did not get there.
+std::unique_ptr<Phone> signedUpOverHttp(const std::filesystem::path& dir, int port, const std::string& name);
+
 // A fresh folder below the tests' output folder, removed with the object.
 class TempDir : public test::TempDir {
 public:

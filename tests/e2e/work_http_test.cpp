@@ -9,7 +9,6 @@
 #include "localserver/HttpFront.hpp"
 #include "localserver/Server.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/http/CurlTransport.hpp"
 #include "screens/menuclip3.hpp"
 #include "tests/e2e/e2e_phone.hpp"
 
@@ -22,15 +21,8 @@ class WorkOverHttp : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(front.start(0));
-        phone = std::make_unique<Phone>(dir.path(), "http://127.0.0.1:" + std::to_string(front.port()),
-                                        std::make_unique<fl::http::CurlTransport>(std::chrono::seconds(5),
-                                                                                  std::chrono::seconds(10)));
-        AppRoot& root = phone->start();
-        ASSERT_TRUE(phone->runUntil([&] { return root.isIntroMcNum == 1; }));
-        phone->tap("introMC.btn_next");
-        phone->typeInto("introMC.txt_createname", "일하는작가");
-        phone->tap("introMC.btn_create");
-        ASSERT_TRUE(phone->runToMainMenu());
+        phone = signedUpOverHttp(dir.path(), front.port(), "일하는작가");
+        ASSERT_TRUE(phone);
     }
     // The phone's open connections go first, so that the server does not wait them out.
     void TearDown() override {
