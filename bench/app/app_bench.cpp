@@ -4,6 +4,8 @@
 // side (every variant in a child process of its own, so that each starts from nothing).
 
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,13 +14,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/AppRoot.hpp"
 #include "app/ArtSetup.hpp"
 #include "app/LoadingClip.hpp"
 #include "bench/page/bench_pages.hpp"
+#include "localserver/HttpFront.hpp"
 #include "localserver/Server.hpp"
 #include "page/export/ExportPicture.hpp"
 #include "page/render/PageDraw.hpp"
@@ -203,12 +208,12 @@ long statusKb(const char* field) {
 }
 
 struct Resident {
-    double idleMb = -1, exportPeakAboveMb = -1, threads = -1;
+    double idleMb = -1, anonMb = -1, fileMb = -1, exportPeakAboveMb = -1, threads = -1;
 };
 
-// In a child: the desktop shell at the main menu for three seconds of frames, then a ten-page
-// export of full pages from the editor's export clip.
-Resident residentInChild(fl::DesktopShell::Renderer renderer) {
+// Run as a fresh process (see main): the desktop shell at the main menu for three seconds of
+// frames, then a ten-page export of full pages from the editor's export clip.
+Resident residentHere(fl::DesktopShell::Renderer renderer) {
     loadAppArt(appArtDir(), /*strict=*/false);
     fl::Stage stage;
     stage.setBackground(fl::art::Color::rgb(0xFFF6E5));
@@ -228,6 +233,8 @@ Resident residentInChild(fl::DesktopShell::Renderer renderer) {
     // Three seconds at the main menu, as the shell runs it.
     for (const auto end = Clock::now() + std::chrono::seconds(3); Clock::now() < end;) shell.pass(5);
     r.idleMb = static_cast<double>(statusKb("VmRSS")) / 1024;
+    r.anonMb = static_cast<double>(statusKb("RssAnon")) / 1024;
+    r.fileMb = static_cast<double>(statusKb("RssFile") + statusKb("RssShmem")) / 1024;
     r.threads = static_cast<double>(statusKb("Threads"));
 
     auto pages = pagesOf(kFull);
@@ -248,12 +255,16 @@ Resident residentInChild(fl::DesktopShell::Renderer renderer) {
     return r;
 }
 
+constexpr const char* kResidentFlag = "--resident-child";
+
+// A forked child would start with whatever the benchmarks before it left in this process, so
+// each variant runs in this program started anew, handing its figures back through a pipe.
 void BM_DesktopIdleResident(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
-    const auto renderer = state.range(0) ? fl::DesktopShell::Renderer::Hardware : fl::DesktopShell::Renderer::Software;
+    const std::string variant = std::to_string(state.range(0));
     Resident r;
     for (auto _ : state) {
         int fds[2];
@@ -262,9 +273,9 @@ void BM_DesktopIdleResident(benchmark::State& state) {
         const pid_t child = fork();
         if (child == 0) {
             close(fds[0]);
-            const Resident mine = residentInChild(renderer);
-            [[maybe_unused]] auto n = write(fds[1], &mine, sizeof mine);
-            _exit(0);
+            if (dup2(fds[1], STDOUT_FILENO) < 0) _exit(1);
+            execl("/proc/self/exe", "app_bench", kResidentFlag, variant.c_str(), static_cast<char*>(nullptr));
+            _exit(1);
         }
         close(fds[1]);
         Resident got;
@@ -274,11 +285,113 @@ void BM_DesktopIdleResident(benchmark::State& state) {
     }
     if (r.idleMb < 0) state.SkipWithError("the shell did not reach the main menu");
     state.counters["idle_resident_MB"] = r.idleMb;
+    state.counters["idle_anon_MB"] = r.anonMb;
+    state.counters["idle_file_MB"] = r.fileMb;
     state.counters["threads"] = r.threads;
     state.counters["export_peak_above_idle_MB"] = r.exportPeakAboveMb;
     state.SetLabel(state.range(0) ? "hardware renderer" : "software renderer");
 }
 BENCHMARK(BM_DesktopIdleResident)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+long statusKbOf(pid_t pid, const char* field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const std::string key = std::string(field) + ":";
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+    return -1;
+}
+
+// The app itself as the run command starts it for a writer who has an account: its own window,
+// sounds and HTTP to the stand-in server (served here on loopback), idle at the main menu once
+// its requests have been answered and three quiet seconds have passed.
+void BM_AppIdleResident(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    namespace fs = std::filesystem;
+    const fs::path home = fs::path(dataDir()) / "app-home";
+    fs::remove_all(home);
+    fs::create_directories(home / "data" / "framelo");
+    std::mutex m;
+    int requests = 0;
+    bool loaded = false;  // the account's data went out: the main menu follows the loading clip
+    Clock::time_point lastRequest = Clock::now();
+    localserver::Options options;
+    options.log = [&](const std::string& line) {
+        std::lock_guard lock(m);
+        ++requests;
+        loaded = loaded || line.rfind("/Framelo/Load_Data ", 0) == 0;
+        lastRequest = Clock::now();
+    };
+    localserver::Server core(options);
+    localserver::HttpFront front(core);
+    if (!front.start(0)) {
+        state.SkipWithError("the stand-in server could not bind a port");
+        return;
+    }
+    const auto made = core.handle("/Framelo/Make_id", {{"un", "벤치작가"}, {"fc", ""}});
+    fl::store::ProtectedStorage((home / "data" / "framelo").string(), "account.key")
+        .write(nlohmann::json::parse(made.body, nullptr, false).value("mykey", ""));
+    const std::string base = "http://127.0.0.1:" + std::to_string(front.port());
+    {
+        std::lock_guard lock(m);
+        requests = 0;  // the account made above is not the app's
+    }
+    double idleMb = -1, anonMb = -1, fileMb = -1, threads = -1;
+    for (auto _ : state) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("HOME", home.c_str(), 1);
+            setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+            setenv("XDG_PICTURES_DIR", (home / "pictures").c_str(), 1);
+            setenv("FRAMELO_SERVER_BASE", base.c_str(), 1);
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (quiet >= 0) dup2(quiet, STDOUT_FILENO), dup2(quiet, STDERR_FILENO);
+            execl(FRAMELO_APP_BINARY, "framelo", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const auto end = Clock::now() + std::chrono::seconds(30);
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (waitpid(child, nullptr, WNOHANG) == child) break;
+            std::lock_guard lock(m);
+            if ((loaded && Clock::now() - lastRequest > std::chrono::seconds(3)) || Clock::now() > end) {
+                idleMb = static_cast<double>(statusKbOf(child, "VmRSS")) / 1024;
+                anonMb = static_cast<double>(statusKbOf(child, "RssAnon")) / 1024;
+                fileMb = static_cast<double>(statusKbOf(child, "RssFile") + statusKbOf(child, "RssShmem")) / 1024;
+                threads = static_cast<double>(statusKbOf(child, "Threads"));
+                break;
+            }
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    front.stop();
+    if (idleMb < 0 || !loaded) state.SkipWithError("the app did not load its account from the server");
+    state.counters["idle_resident_MB"] = idleMb;
+    state.counters["idle_anon_MB"] = anonMb;
+    state.counters["idle_file_MB"] = fileMb;
+    state.counters["threads"] = threads;
+    state.counters["requests"] = requests;
+}
+BENCHMARK(BM_AppIdleResident)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace framelo
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == framelo::kResidentFlag) {
+        const auto renderer =
+            std::string(argv[2]) == "1" ? fl::DesktopShell::Renderer::Hardware : fl::DesktopShell::Renderer::Software;
+        const framelo::Resident r = framelo::residentHere(renderer);
+        std::fflush(nullptr);
+        return write(STDOUT_FILENO, &r, sizeof r) == static_cast<ssize_t>(sizeof r) ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -34,15 +34,9 @@ Key keyOf(SDL_Keycode k) {
     }
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window, DesktopShell::Renderer kind) {
-    if (kind == DesktopShell::Renderer::Software) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-        return r;
-    }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-}
+SDL_Renderer* createRenderer(SDL_Window* window) { return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED); }
+
+constexpr Uint8 kBorder[3] = {0x2E, 0x2A, 0x35};  // around the stage when the window's aspect differs
 
 }  // namespace
 
@@ -52,6 +46,8 @@ DesktopShell::Renderer DesktopShell::rendererFromEnvironment() {
 }
 
 std::string DesktopShell::rendererName() const {
+    if (!window_) return {};
+    if (!renderer_) return "software";
     SDL_RendererInfo info;
     if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return {};
     return info.name;
@@ -65,6 +61,7 @@ DesktopShell::DesktopShell(Stage& stage, MainLoop& loop) : DesktopShell(stage, l
 DesktopShell::~DesktopShell() {
     loop_.setHost(nullptr);
     if (textInput_) SDL_StopTextInput();
+    frame_ = Bitmap();  // may be the window's own pixels
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -92,10 +89,13 @@ bool DesktopShell::open(std::string* error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 120, 200);
-    renderer_ = createRenderer(window_, options_.renderer);
-    if (!renderer_) renderer_ = createRenderer(window_, options_.renderer == Renderer::Software ? Renderer::Hardware
-                                                                                              : Renderer::Software);
-    if (!renderer_) {
+    // Software: the stage is drawn straight into the window's own surface. Either way the other
+    // is the fallback.
+    const bool wantSurface = options_.renderer == Renderer::Software;
+    bool onSurface = wantSurface && SDL_GetWindowSurface(window_);
+    if (!onSurface) renderer_ = createRenderer(window_);
+    if (!onSurface && !renderer_ && !wantSurface) onSurface = SDL_GetWindowSurface(window_) != nullptr;
+    if (!onSurface && !renderer_) {
         if (error) *error = SDL_GetError();
         return false;
     }
@@ -208,7 +208,58 @@ bool DesktopShell::frameDue() {
 }
 
 void DesktopShell::draw() {
-    if (!renderer_) return;
+    if (renderer_) drawThroughRenderer();
+    else if (window_) drawIntoWindow();
+}
+
+// The stage drawn in place in the window's surface (the X server's shared image under a virtual
+// display), so no picture of the frame is kept beside it; a surface of another pixel layout
+// gets a copy.
+void DesktopShell::drawIntoWindow() {
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (!out) return;
+    int x, y, w, h;
+    double scale;
+    fit(x, y, w, h, scale, out->w, out->h);
+    const Uint32 format = out->format->format;
+    const bool inPlace = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+                         out->format->BytesPerPixel == 4;
+    if (out != surface_ || out->pixels != surfacePixels_ || out->w != surfaceW_ || out->h != surfaceH_ ||
+        frame_.width() != w || frame_.height() != h) {
+        frame_ = Bitmap();
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, kBorder[0], kBorder[1], kBorder[2]));
+        if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return;
+        if (inPlace)
+            frame_ = Bitmap::over(static_cast<unsigned char*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch +
+                                      static_cast<std::ptrdiff_t>(x) * 4,
+                                  w, h, out->pitch);
+        if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+        if (frame_.empty()) frame_ = Bitmap(w, h, true);
+        surface_ = out;
+        surfacePixels_ = out->pixels;
+        surfaceW_ = out->w;
+        surfaceH_ = out->h;
+        copied_ = !inPlace || frame_.data() == nullptr ||
+                  frame_.data() != static_cast<unsigned char*>(out->pixels) +
+                                       static_cast<std::ptrdiff_t>(y) * out->pitch + static_cast<std::ptrdiff_t>(x) * 4;
+    }
+    if (frame_.empty()) return;
+    if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return;
+    render::drawStage(stage_, frame_, scale);
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    if (copied_) {
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), w, h, 32, frame_.stride(),
+                                                               SDL_PIXELFORMAT_RGB888);
+        if (from) {
+            SDL_Rect dst{x, y, w, h};
+            SDL_BlitSurface(from, nullptr, out, &dst);
+            SDL_FreeSurface(from);
+        }
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+void DesktopShell::drawThroughRenderer() {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     int x, y, w, h;
@@ -223,7 +274,7 @@ void DesktopShell::draw() {
     if (frame_.empty() || !texture_) return;
     render::drawStage(stage_, frame_, scale);
     SDL_UpdateTexture(texture_, nullptr, frame_.data(), frame_.stride());
-    SDL_SetRenderDrawColor(renderer_, 0x2E, 0x2A, 0x35, 0xFF);
+    SDL_SetRenderDrawColor(renderer_, kBorder[0], kBorder[1], kBorder[2], 0xFF);
     SDL_RenderClear(renderer_);
     SDL_Rect dst{x, y, w, h};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);

@@ -14,14 +14,16 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace fl {
 
 class DesktopShell : public LoopHost {
 public:
-    // The window only ever shows one finished bitmap: SDL's software renderer does that without
-    // a GL driver's memory and threads. The hardware renderer is the fallback, or the choice.
+    // The window only ever shows one finished bitmap: drawn straight into the window's surface
+    // (software) it needs no GL driver's memory and threads, nor a copy of the frame. SDL's
+    // hardware renderer is the fallback, or the choice.
     enum class Renderer { Software, Hardware };
     // FRAMELO_RENDERER=hardware (or "software", the default) chooses at start.
     static Renderer rendererFromEnvironment();
@@ -49,13 +51,15 @@ public:
     void quit() { quit_ = true; }
     bool quitting() const { return quit_; }
 
-    // The last frame drawn, at the window's scale.
+    // The last frame drawn, at the window's scale (until the next draw: it may be the window's
+    // own pixels).
     const Bitmap& frame() const { return frame_; }
     // Window coordinates to stage coordinates.
     Point toStage(double windowX, double windowY) const;
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
-    // SDL's name of the renderer in use ("software", "opengl", ...), "" before open().
+    // "software" when drawing into the window's surface, else SDL's name of its renderer
+    // ("opengl", ...); "" before open().
     std::string rendererName() const;
 
     // LoopHost
@@ -66,6 +70,8 @@ public:
 private:
     void handle(const SDL_Event& e);
     void syncTextInput();
+    void drawIntoWindow();
+    void drawThroughRenderer();
     void fit(int& x, int& y, int& w, int& h, double& scale, int outW, int outH) const;
 
     Stage& stage_;
@@ -75,6 +81,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     Bitmap frame_;
+    // The window surface frame_ was set up on, and whether frame_ is a copy to blit into it.
+    const SDL_Surface* surface_ = nullptr;
+    const void* surfacePixels_ = nullptr;
+    int surfaceW_ = 0, surfaceH_ = 0;
+    bool copied_ = false;
     bool quit_ = false;
     bool textInput_ = false;
     Rect textRect_;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace fl {
@@ -60,6 +61,24 @@ std::uint32_t Bitmap::pixel(int x, int y) const {
     if (a == 255) return v;
     auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
     return (a << 24) | (un((v >> 16) & 0xFF) << 16) | (un((v >> 8) & 0xFF) << 8) | un(v & 0xFF);
+}
+
+Bitmap Bitmap::over(unsigned char* pixels, int width, int height, int stride) {
+    if (!pixels || width < 1 || height < 1 || width > 32767 || height > 32767) return {};
+    if (stride < cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width) || stride % 4 != 0 ||
+        reinterpret_cast<std::uintptr_t>(pixels) % 4 != 0)
+        return {};
+    cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return {};
+    }
+    Bitmap b;
+    b.surface_ = s;
+    b.width_ = width;
+    b.height_ = height;
+    b.opaque_ = true;
+    return b;
 }
 
 Bitmap Bitmap::fromPng(const std::string& path) {

@@ -32,6 +32,10 @@ public:
     // 0xAARRGGBB, not premultiplied; 0 outside the picture.
     std::uint32_t pixel(int x, int y) const;
 
+    // An opaque picture drawn straight into 32-bit pixels owned elsewhere (a window's surface),
+    // which must outlive it; empty when cairo cannot use them (a stride too small or unaligned).
+    static Bitmap over(unsigned char* pixels, int width, int height, int stride);
+
     // Reads a PNG file (for tests and tools); empty on failure.
     static Bitmap fromPng(const std::string& path);
 

@@ -112,8 +112,11 @@ struct Look {
 }  // namespace
 
 // The looks a picture was drawn in on screen. An animating clip shows the same few looks over and
-// over (a pulse, a loop of a tween, eyes that blink by coming back), so each look seen is kept,
-// within one budget for the whole screen, least recently drawn looks given up first.
+// over (a pulse, a loop of a tween, eyes that blink by coming back), so looks seen are kept,
+// within one budget for the whole screen. A look gives way only once it has not been drawn for
+// a while: when the budget holds only looks still in use, a new look is drawn directly instead
+// of taking the place of one that comes back in the next cycle (which would make a picture every
+// frame for good).
 struct ShapeCache {
     ShapeCache();
     ~ShapeCache();
@@ -126,8 +129,11 @@ struct ShapeCache {
 namespace {
 
 constexpr long kMaxCachedPixels = 1600 * 1600;
-constexpr std::size_t kMaxLooks = 64;                 // of one picture
-constexpr std::size_t kKeptBudget = 24u << 20;        // bytes of every look beyond each picture's first
+constexpr std::size_t kMaxLooks = 64;          // of one picture
+constexpr std::size_t kKeptBudget = 8u << 20;  // bytes of every kept look; each picture's first may go past
+// Frames a look must go undrawn before it gives way: longer than the loops of an animating
+// screen (the longest, a blink, comes back every 72 frames), short of a screen left behind.
+constexpr std::uint64_t kStaleFrames = 150;
 
 struct Kept {
     std::unordered_set<ShapeCache*> caches;
@@ -141,6 +147,8 @@ Kept& kept() {
     return k;
 }
 
+bool stale(const Look& l) { return l.used + kStaleFrames < kept().frame; }
+
 void drop(ShapeCache& c, std::size_t i) {
     kept().bytes -= c.looks[i].bytes();
     c.looks.erase(c.looks.begin() + static_cast<std::ptrdiff_t>(i));
@@ -153,14 +161,14 @@ std::size_t oldest(const ShapeCache& c) {
     return at;
 }
 
-// Gives up the least recently drawn look of the screen that was not drawn in this frame.
-bool evictOne(const ShapeCache* keep) {
+// Gives up the least recently drawn look of the screen that has gone undrawn for a while.
+bool evictOne() {
     ShapeCache* best = nullptr;
     std::size_t bestAt = 0;
     for (ShapeCache* c : kept().caches) {
         for (std::size_t i = 0; i < c->looks.size(); ++i) {
             const Look& l = c->looks[i];
-            if (l.used >= kept().frame || (c == keep && c->looks.size() == 1)) continue;
+            if (!stale(l)) continue;
             if (!best || l.used < best->looks[bestAt].used) best = c, bestAt = i;
         }
     }
@@ -169,13 +177,18 @@ bool evictOne(const ShapeCache* keep) {
     return true;
 }
 
-// Room for one more look of `bytes` in c: the budget's least recent looks go first; when they
-// cannot make room, c's own oldest look makes way (every picture keeps at least its latest look).
-Look& newLook(ShapeCache& c, std::size_t bytes) {
-    while (kept().bytes + bytes > kKeptBudget && evictOne(&c)) {}
-    if (!c.looks.empty() && (c.looks.size() >= kMaxLooks || kept().bytes + bytes > kKeptBudget)) drop(c, oldest(c));
+// Room for one more look of `bytes` in c, or null when the look is to be drawn directly. A
+// picture's first look is always kept; another only where stale looks leave room for it.
+Look* newLook(ShapeCache& c, std::size_t bytes) {
+    if (!c.looks.empty() && c.looks.size() >= kMaxLooks) {
+        const std::size_t at = oldest(c);
+        if (!stale(c.looks[at])) return nullptr;
+        drop(c, at);
+    }
+    while (kept().bytes + bytes > kKeptBudget && evictOne()) {}
+    if (!c.looks.empty() && kept().bytes + bytes > kKeptBudget) return nullptr;
     c.looks.emplace_back();
-    return c.looks.back();
+    return &c.looks.back();
 }
 
 }  // namespace
@@ -454,7 +467,8 @@ private:
             Look probe;
             long w = 0, h = 0;
             if (!extent(m, device, probe, w, h)) return false;
-            look = &newLook(c, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+            look = newLook(c, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+            if (!look) return false;
             look->x0 = probe.x0;
             look->y0 = probe.y0;
             if (!make(*look, s, m, w, h, t)) {

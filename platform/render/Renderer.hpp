@@ -35,7 +35,7 @@ struct KeptPictures {
     std::uint64_t made = 0;   // looks drawn into a kept picture since the start
     std::size_t bytes = 0;    // held now
     std::size_t looks = 0;    // held now
-    std::size_t budget = 0;   // bytes the looks beyond each picture's first may take
+    std::size_t budget = 0;   // bytes the kept looks may take (a picture's first may go past it)
 };
 KeptPictures keptPictures();
 

@@ -168,6 +168,33 @@ TEST(Desktop, OpensWithTheChosenRenderer) {
         else EXPECT_FALSE(shell.rendererName().empty());
         shell.pass();
         EXPECT_EQ(shell.frame().pixel(100, 100) & 0xFFFFFF, 0xFF6F61u);
+        if (kind != DesktopShell::Renderer::Software) continue;
+        // Drawn in place: the window's own pixels show the stage, and after a resize the stage
+        // sits in the middle of the new surface with the border beside it.
+        auto windowPixel = [&](int x, int y) {
+            SDL_Surface* s = SDL_GetWindowSurface(shell.window());
+            if (!s || x >= s->w || y >= s->h) return 0u;
+            Uint8 r, g, b;
+            SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g, &b);
+            return (unsigned{r} << 16) | (unsigned{g} << 8) | b;
+        };
+        EXPECT_EQ(windowPixel(100, 100), 0xFF6F61u);
+        EXPECT_EQ(windowPixel(400, 700), 0xFFF6E5u);
+        SDL_SetWindowSize(shell.window(), 600, 800);
+        for (int i = 0; i < 100 && shell.frame().height() == 800 && windowPixel(599, 0) == 0; ++i) {
+            stage.markDirty();
+            shell.pass(10);
+        }
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(shell.window(), &ww, &wh);
+        if (ww != 600) continue;  // the window manager kept the size
+        stage.markDirty();
+        shell.pass();
+        EXPECT_EQ(shell.frame().width(), 480);
+        EXPECT_EQ(windowPixel(60 + 100, 100), 0xFF6F61u);
+        EXPECT_EQ(windowPixel(60 + 400, 700), 0xFFF6E5u);
+        EXPECT_EQ(windowPixel(10, 400), 0x2E2A35u);
+        EXPECT_EQ(windowPixel(595, 400), 0x2E2A35u);
     }
 }
 
