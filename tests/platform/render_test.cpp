@@ -354,6 +354,52 @@ TEST(Render, AnAnimationThatHasPlayedOnceIsDrawnFromKeptPictures) {
     EXPECT_LE(k.bytes, k.budget + (2u << 20));
 }
 
+// Loops whose looks together outgrow the budget (twelve pulses of a big ring): the budget fills
+// with the looks met first and the others are drawn directly, so later cycles make no picture,
+// and every frame still shows its own look.
+TEST(Render, AnimationsPastTheBudgetSettleInsteadOfMakingPicturesEveryFrame) {
+    art::Graphic g;
+    g.shapes.push_back(shapeOf(art::draw::ellipse(0, 0, 100, 100), solid(0x5AA9E6), solid(0x2E2A35), 6));
+    std::vector<art::Placement> pulses;
+    for (int i = 0; i < 12; ++i) {
+        art::Placement p = graphicAt(1, 12, g);
+        p.transform.x = 60 + (i % 4) * 120;
+        p.transform.y = 60 + (i / 4) * 120;
+        art::Transform big = p.transform;
+        big.scaleX = big.scaleY = 1.3;
+        p.tween = {{1, p.transform}, {7, big}, {12, p.transform}};
+        pulses.push_back(p);
+    }
+    add(symbol("t_pulses", 12, pulses));
+    Stage stage(480, 360);
+    auto clip = create<Clip>("t_pulses");
+    stage.root().addChild(clip);
+    Bitmap frame(480, 360, true);
+    auto frameBytes = [&] {
+        render::drawStage(stage, frame);
+        const unsigned char* d = frame.data();
+        return std::vector<unsigned char>(d, d + static_cast<size_t>(frame.stride()) * frame.height());
+    };
+    std::vector<std::vector<unsigned char>> firstCycle;
+    const std::uint64_t before = render::keptPictures().made;
+    for (int f = 1; f <= 12; ++f) {
+        clip->gotoAndStop(f);
+        firstCycle.push_back(frameBytes());
+    }
+    const render::KeptPictures afterOne = render::keptPictures();
+    ASSERT_GT(afterOne.made - before, 12u) << "the budget took no look beyond each picture's first";
+    ASSERT_LT(afterOne.made - before, 12u * 12u) << "every look fitted: the case does not outgrow the budget";
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        for (int f = 1; f <= 12; ++f) {
+            clip->gotoAndStop(f);
+            EXPECT_EQ(frameBytes(), firstCycle[f - 1]) << "cycle " << cycle << ", frame " << f;
+        }
+    }
+    const render::KeptPictures k = render::keptPictures();
+    EXPECT_EQ(k.made, afterOne.made) << "pictures made again for looks seen before";
+    EXPECT_LE(k.bytes, k.budget + 12u * 280 * 280 * 4);
+}
+
 // The looks kept beyond each picture's latest stay within the screen's budget: a picture that
 // keeps changing (a big one, turned a little every frame) gives up its oldest looks.
 TEST(Render, KeptLooksStayWithinTheBudget) {
