@@ -199,8 +199,9 @@ void BM_MainMenuAnimatedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainMenuAnimatedFrame)->Arg(240)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-long statusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
+// A field of /proc/<process>/status, in kB; -1 when there is none.
+long statusKb(const char* field, const std::string& process = "self") {
+    std::ifstream status("/proc/" + process + "/status");
     const std::string key = std::string(field) + ":";
     for (std::string line; std::getline(status, line);)
         if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
@@ -293,13 +294,6 @@ void BM_DesktopIdleResident(benchmark::State& state) {
 }
 BENCHMARK(BM_DesktopIdleResident)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-long statusKbOf(pid_t pid, const char* field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    const std::string key = std::string(field) + ":";
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
-    return -1;
-}
 
 // The app itself as the run command starts it for a writer who has an account: its own window,
 // sounds and HTTP to the stand-in server (served here on loopback), idle at the main menu once
@@ -358,10 +352,11 @@ void BM_AppIdleResident(benchmark::State& state) {
             if (waitpid(child, nullptr, WNOHANG) == child) break;
             std::lock_guard lock(m);
             if ((loaded && Clock::now() - lastRequest > std::chrono::seconds(3)) || Clock::now() > end) {
-                idleMb = static_cast<double>(statusKbOf(child, "VmRSS")) / 1024;
-                anonMb = static_cast<double>(statusKbOf(child, "RssAnon")) / 1024;
-                fileMb = static_cast<double>(statusKbOf(child, "RssFile") + statusKbOf(child, "RssShmem")) / 1024;
-                threads = static_cast<double>(statusKbOf(child, "Threads"));
+                const std::string app = std::to_string(child);
+                idleMb = static_cast<double>(statusKb("VmRSS", app)) / 1024;
+                anonMb = static_cast<double>(statusKb("RssAnon", app)) / 1024;
+                fileMb = static_cast<double>(statusKb("RssFile", app) + statusKb("RssShmem", app)) / 1024;
+                threads = static_cast<double>(statusKb("Threads", app));
                 break;
             }
         }
