@@ -105,6 +105,7 @@ struct Look {
     int x0 = 0, y0 = 0;
     bool tinted = false;
     art::Color tint;
+    int ox = 0, oy = 0, ow = 0, oh = 0;  // a rectangle of it all opaque: copied, not blended
     std::uint64_t used = 0;  // the screen frame it was last drawn in
     std::size_t bytes() const { return static_cast<std::size_t>(bitmap.width()) * bitmap.height() * 4; }
 };
@@ -586,7 +587,44 @@ private:
         c.fx = fx; c.fy = fy;
         c.tinted = t != nullptr;
         if (t) c.tint = *t;
+        findOpaque(c);
         return true;
+    }
+
+    // Backgrounds and panels cover most of a screen several times over; the opaque middle of a
+    // big look is found once (the cross through its centre, narrowed from top and bottom for
+    // rounded corners), so that drawing it is a copy.
+    static void findOpaque(Look& c) {
+        c.ow = c.oh = 0;
+        const int w = c.bitmap.width(), h = c.bitmap.height();
+        if (w < 64 || h < 64) return;
+        const unsigned char* data = c.bitmap.data();
+        const int stride = c.bitmap.stride();
+        auto opaque = [&](int x, int y) {
+            return (reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x] >> 24) == 0xFF;
+        };
+        const int cx = w / 2, cy = h / 2;
+        if (!opaque(cx, cy)) return;
+        int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+        while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
+        while (x1 + 1 < w && opaque(x1 + 1, cy)) ++x1;
+        while (y0 > 0 && opaque(cx, y0 - 1)) --y0;
+        while (y1 + 1 < h && opaque(cx, y1 + 1)) ++y1;
+        if (x1 - x0 < 32) return;
+        auto allOpaque = [&](int top, int bottom) {
+            for (int y = top; y <= bottom; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (!opaque(x, y)) return false;
+            return true;
+        };
+        for (int inset : {0, 2, 4, 8, 16, 32, 64}) {
+            const int top = y0 + inset, bottom = y1 - inset;
+            if (bottom - top < 32) return;
+            if (allOpaque(top, bottom)) {
+                c.ox = x0, c.oy = top, c.ow = x1 - x0 + 1, c.oh = bottom - top + 1;
+                return;
+            }
+        }
     }
 
     void blit(const Look& c, double ix, double iy, double a, cairo_surface_t* surface) {
@@ -594,6 +632,19 @@ private:
         cairo_identity_matrix(cr_);
         cairo_set_source_surface(cr_, surface, x, y);
         cairo_new_path(cr_);
+        if (a >= 0.998 && c.ow > 0) {
+            // The opaque middle copied, the rest around it blended.
+            cairo_rectangle(cr_, x + c.ox, y + c.oy, c.ow, c.oh);
+            cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+            cairo_fill(cr_);
+            cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+            cairo_rectangle(cr_, x, y, c.bitmap.width(), c.bitmap.height());
+            cairo_rectangle(cr_, x + c.ox, y + c.oy, c.ow, c.oh);
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_fill(cr_);
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+            return;
+        }
         cairo_rectangle(cr_, x, y, c.bitmap.width(), c.bitmap.height());
         if (a >= 0.998) {
             cairo_fill(cr_);

@@ -310,6 +310,54 @@ TEST(Render, KeptPicturesDrawLikeFreshOnes) {
     compare("after changing back");
 }
 
+// A big kept picture is copied where it is opaque and blended around that: a panel, a rounded
+// one, and one with a see-through window off its middle (which must still show what is under
+// it), each over a backdrop, plain and under a round mask.
+TEST(Render, BigKeptPicturesShowWhatIsUnderTheirSeeThroughParts) {
+    auto panel = [](art::draw::Path path, bool evenOdd = false) {
+        art::Graphic g;
+        g.shapes.push_back(shapeOf(std::move(path), solid(0xFFC93C), solid(0x2E2A35), 4));
+        g.shapes.back().evenOdd = evenOdd;
+        return g;
+    };
+    art::draw::Path window = art::draw::rect(0, 0, 200, 150);
+    const art::draw::Path hole = art::draw::rect(130, 60, 40, 30);
+    window.insert(window.end(), hole.begin(), hole.end());
+    const struct {
+        const char* name;
+        art::Graphic g;
+    } cases[] = {
+        {"panel", panel(art::draw::rect(0, 0, 200, 150))},
+        {"rounded panel", panel(art::draw::rect(0, 0, 200, 150, 30))},
+        {"panel with a window", panel(window, true)},
+    };
+    for (const auto& c : cases) {
+        for (bool masked : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (masked ? ", masked" : ""));
+            Stage stage(240, 200);
+            stage.root().addChild(boxShape(0, 0, 240, 200, 0x5AA9E6));
+            auto shape = std::make_shared<Shape>(c.g);
+            shape->setPosition(20, 25);
+            stage.root().addChild(shape);
+            if (masked) {
+                art::Graphic round;
+                round.shapes.push_back(shapeOf(art::draw::ellipse(120, 100, 90, 80), solid(0)));
+                auto mask = std::make_shared<Shape>(round);
+                stage.root().addChild(mask);
+                shape->setMask(mask);
+            }
+            render::drawStage(stage);
+            Bitmap screen = render::drawStage(stage);  // from the kept picture
+            Bitmap fresh = render::capture(stage.root(), {0, 0, 240, 200});
+            int off = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 240; ++x)
+                    if (!near(rgbAt(screen, x, y), rgbAt(fresh, x, y), 8)) ++off;
+            EXPECT_LT(off, masked ? 60 : 10);  // a mask's edge is blended a little otherwise
+        }
+    }
+}
+
 // An animating clip shows the same looks again and again: a pulse that scales, a turn, a part
 // that comes back (eyes that blink). Once a cycle has played, the screen draws every frame from
 // kept pictures, each frame still showing its own look.
