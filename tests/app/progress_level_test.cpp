@@ -227,7 +227,9 @@ TEST_F(CouponTest, AnAcceptedCouponShowsItsRewardAndGrantsIt) {
         Strings pay = payAsked();
         pay.erase(pay.begin(), pay.begin() + static_cast<std::ptrdiff_t>(payBefore.size()));
         EXPECT_EQ(pay, row.pay);
-        if (row.charSet) EXPECT_EQ(p->charSetItemInfoArray[static_cast<std::size_t>(row.charSet - 1)], "1");
+        if (row.charSet) {
+            EXPECT_EQ(p->charSetItemInfoArray[static_cast<std::size_t>(row.charSet - 1)], "1");
+        }
         headless.tap("messageMC.btn_yes30");
         EXPECT_EQ(state(), "(closed)");
     }

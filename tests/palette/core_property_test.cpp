@@ -69,7 +69,9 @@ protected:
                 EXPECT_NEAR(e->scaleY(), f->scaleY(), 1e-6);
                 EXPECT_EQ(e->rotation(), f->rotation());
                 EXPECT_EQ(e->tint().has_value(), f->tint().has_value());
-                if (e->tint() && f->tint()) EXPECT_EQ(*e->tint(), *f->tint());
+                if (e->tint() && f->tint()) {
+                    EXPECT_EQ(*e->tint(), *f->tint());
+                }
             }
     }
 };
