@@ -377,16 +377,20 @@ BENCHMARK(BM_AppIdleResident)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace framelo
 
 int main(int argc, char** argv) {
+    int rc = 0;
     if (argc == 3 && std::string(argv[1]) == framelo::kResidentFlag) {
         const auto renderer =
             std::string(argv[2]) == "1" ? fl::DesktopShell::Renderer::Hardware : fl::DesktopShell::Renderer::Software;
         const framelo::Resident r = framelo::residentHere(renderer);
         std::fflush(nullptr);
-        return write(STDOUT_FILENO, &r, sizeof r) == static_cast<ssize_t>(sizeof r) ? 0 : 1;
+        rc = write(STDOUT_FILENO, &r, sizeof r) == static_cast<ssize_t>(sizeof r) ? 0 : 1;
+    } else {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    std::error_code ec;
+    std::filesystem::remove_all(framelo::dataDir(), ec);
+    return rc;
 }
