@@ -195,7 +195,10 @@ void menuclip2::menuAreaSet(int n) {
     if (n >= 3) addRemoveStateSet(n, currentFrameloPageNum);
     paletteCategoryRestore(n);
     if (n == 2 || n == 3) mcMakeSubmenuClipMoveListerStart(n);
-    mcMakeSubAreaClipMoveListerStart(n);
+    mcMakeSubAreaClipMoveListerStart(n);  // sets palette 2's tiles
+    // The other palettes' tiles are painted as each is shown, none while the editor is built.
+    if (n == 3) dresserItemViewSet();
+    else if (n != 2) itemTilesSet(n);
 }
 
 // The category a palette shows is the one its item area stands on ("b3" is category 3 of

@@ -124,7 +124,6 @@ void PaletteDresser::paletteDresserBind() {
     // a tutorial), the buttons follow the view it arrives on.
     for (int f = 1; f <= kCategories; ++f) area->addFrameScript(f, [this] { dresserItemViewSet(); });
     for (int f = kFullSetFrame; f < kFullSetFrame + 11; ++f) area->addFrameScript(f, [this] { dresserItemViewSet(); });
-    dresserItemViewSet();
 }
 
 // ---------------------------------------------------------------- the category strip
@@ -484,6 +483,7 @@ void PaletteDresser::itemPictureSet(fl::DisplayObject& holder, int k, int number
 
 void PaletteDresser::dresserItemViewSet() {
     const std::shared_ptr<fl::Clip> area = dresserArea();
+    if (!area->visible()) return;  // painted once shown, not while the editor is built
     const bool fullSet = fullSetViewShown();
     const int k = shownCategory();
     const int count = shownItemCount();

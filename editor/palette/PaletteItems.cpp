@@ -101,10 +101,10 @@ void PaletteItems::paletteItemsBind() {
 
     // Whoever moves an item area (a tab, the full-set switch, the editor showing the palette),
     // its tiles follow the frame it arrives on.
+    // A hidden palette's tiles wait: the editor sets them as it shows the palette.
     for (int n : {1, 4, 5, 6}) {
         const std::shared_ptr<fl::Clip> area = ed.contentsClip(n);
         for (int f = 1; f <= area->totalFrames(); ++f) area->addFrameScript(f, [this, n] { itemTilesSet(n); });
-        itemTilesSet(n);
     }
     // The not-owned notices pop up once and rest again on their empty first frame.
     for (std::string_view name : {"mc_noticetext", "mc_noticetext2"}) {
@@ -117,6 +117,7 @@ void PaletteItems::paletteItemsBind() {
 
 void PaletteItems::itemTilesSet(int n) {
     menuclip2& ed = editor();
+    if (!ed.contentsClip(n)->visible()) return;  // painted once shown, not while the editor is built
     // The tiles are first set while the editor is bound, before the root's table is filled.
     const Catalogue& counts = Catalogue::artTable();
     const std::shared_ptr<fl::Clip> area = ed.contentsClip(n);
