@@ -49,7 +49,7 @@ std::string DesktopShell::rendererName() const {
     if (!window_) return {};
     if (!renderer_) return "software";
     SDL_RendererInfo info;
-    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return {};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return {};
     return info.name;
 }
 
@@ -213,40 +213,31 @@ void DesktopShell::draw() {
 }
 
 // The stage drawn in place in the window's surface (the X server's shared image under a virtual
-// display), so no picture of the frame is kept beside it; a surface of another pixel layout
-// gets a copy.
+// display), so no picture of the frame is kept beside it; a surface of another pixel layout, or
+// one that must be locked, gets a copy.
 void DesktopShell::drawIntoWindow() {
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out) return;
     int x, y, w, h;
     double scale;
     fit(x, y, w, h, scale, out->w, out->h);
-    const Uint32 format = out->format->format;
-    const bool inPlace = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
-                         out->format->BytesPerPixel == 4;
     if (out != surface_ || out->pixels != surfacePixels_ || out->w != surfaceW_ || out->h != surfaceH_ ||
         frame_.width() != w || frame_.height() != h) {
         frame_ = Bitmap();
         SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, kBorder[0], kBorder[1], kBorder[2]));
-        if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return;
-        if (inPlace)
+        if (out->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(out) && out->pixels)
             frame_ = Bitmap::over(static_cast<unsigned char*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch +
                                       static_cast<std::ptrdiff_t>(x) * 4,
                                   w, h, out->pitch);
-        if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
-        if (frame_.empty()) frame_ = Bitmap(w, h, true);
+        copied_ = frame_.empty();
+        if (copied_) frame_ = Bitmap(w, h, true);
         surface_ = out;
         surfacePixels_ = out->pixels;
         surfaceW_ = out->w;
         surfaceH_ = out->h;
-        copied_ = !inPlace || frame_.data() == nullptr ||
-                  frame_.data() != static_cast<unsigned char*>(out->pixels) +
-                                       static_cast<std::ptrdiff_t>(y) * out->pitch + static_cast<std::ptrdiff_t>(x) * 4;
     }
     if (frame_.empty()) return;
-    if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return;
     render::drawStage(stage_, frame_, scale);
-    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
     if (copied_) {
         SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), w, h, 32, frame_.stride(),
                                                                SDL_PIXELFORMAT_RGB888);

@@ -592,8 +592,8 @@ private:
     }
 
     // Backgrounds and panels cover most of a screen several times over; the opaque middle of a
-    // big look is found once (the cross through its centre, narrowed from top and bottom for
-    // rounded corners), so that drawing it is a copy.
+    // big look is found once (the opaque run of its middle row, and the rows above and below it
+    // opaque along all of that run), so that drawing it is a copy.
     static void findOpaque(Look& c) {
         c.ow = c.oh = 0;
         const int w = c.bitmap.width(), h = c.bitmap.height();
@@ -605,26 +605,20 @@ private:
         };
         const int cx = w / 2, cy = h / 2;
         if (!opaque(cx, cy)) return;
-        int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+        int x0 = cx, x1 = cx;
         while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
         while (x1 + 1 < w && opaque(x1 + 1, cy)) ++x1;
-        while (y0 > 0 && opaque(cx, y0 - 1)) --y0;
-        while (y1 + 1 < h && opaque(cx, y1 + 1)) ++y1;
         if (x1 - x0 < 32) return;
-        auto allOpaque = [&](int top, int bottom) {
-            for (int y = top; y <= bottom; ++y)
-                for (int x = x0; x <= x1; ++x)
-                    if (!opaque(x, y)) return false;
+        auto rowOpaque = [&](int y) {
+            for (int x = x0; x <= x1; ++x)
+                if (!opaque(x, y)) return false;
             return true;
         };
-        for (int inset : {0, 2, 4, 8, 16, 32, 64}) {
-            const int top = y0 + inset, bottom = y1 - inset;
-            if (bottom - top < 32) return;
-            if (allOpaque(top, bottom)) {
-                c.ox = x0, c.oy = top, c.ow = x1 - x0 + 1, c.oh = bottom - top + 1;
-                return;
-            }
-        }
+        int top = cy, bottom = cy;
+        while (top > 0 && rowOpaque(top - 1)) --top;
+        while (bottom + 1 < h && rowOpaque(bottom + 1)) ++bottom;
+        if (bottom - top < 32) return;
+        c.ox = x0, c.oy = top, c.ow = x1 - x0 + 1, c.oh = bottom - top + 1;
     }
 
     void blit(const Look& c, double ix, double iy, double a, cairo_surface_t* surface) {
