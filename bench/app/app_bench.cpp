@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/AppRoot.hpp"
 #include "app/ArtSetup.hpp"
@@ -332,18 +333,33 @@ void BM_AppIdleResident(benchmark::State& state) {
         std::lock_guard lock(m);
         requests = 0;  // the account made above is not the app's
     }
+    // The app's environment is made here: the server's thread runs, so the forked child does
+    // no more than the calls that are safe there before it runs the app.
+    const std::vector<std::pair<std::string, std::string>> own = {{"HOME", home.string()},
+                                                                   {"XDG_DATA_HOME", (home / "data").string()},
+                                                                   {"XDG_PICTURES_DIR", (home / "pictures").string()},
+                                                                   {"FRAMELO_SERVER_BASE", base}};
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool replaced = false;
+        for (const auto& [name, value] : own) replaced = replaced || entry.rfind(name + "=", 0) == 0;
+        if (!replaced) env.push_back(entry);
+    }
+    for (const auto& [name, value] : own) env.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char app[] = "framelo";
+    char* argv[] = {app, nullptr};
     double idleMb = -1, anonMb = -1, fileMb = -1, threads = -1;
     for (auto _ : state) {
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            setenv("HOME", home.c_str(), 1);
-            setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-            setenv("XDG_PICTURES_DIR", (home / "pictures").c_str(), 1);
-            setenv("FRAMELO_SERVER_BASE", base.c_str(), 1);
             const int quiet = open("/dev/null", O_WRONLY);
             if (quiet >= 0) dup2(quiet, STDOUT_FILENO), dup2(quiet, STDERR_FILENO);
-            execl(FRAMELO_APP_BINARY, "framelo", static_cast<char*>(nullptr));
+            execve(FRAMELO_APP_BINARY, argv, envp.data());
             _exit(127);
         }
         const auto end = Clock::now() + std::chrono::seconds(30);
@@ -352,11 +368,11 @@ void BM_AppIdleResident(benchmark::State& state) {
             if (waitpid(child, nullptr, WNOHANG) == child) break;
             std::lock_guard lock(m);
             if ((loaded && Clock::now() - lastRequest > std::chrono::seconds(3)) || Clock::now() > end) {
-                const std::string app = std::to_string(child);
-                idleMb = static_cast<double>(statusKb("VmRSS", app)) / 1024;
-                anonMb = static_cast<double>(statusKb("RssAnon", app)) / 1024;
-                fileMb = static_cast<double>(statusKb("RssFile", app) + statusKb("RssShmem", app)) / 1024;
-                threads = static_cast<double>(statusKb("Threads", app));
+                const std::string process = std::to_string(child);
+                idleMb = static_cast<double>(statusKb("VmRSS", process)) / 1024;
+                anonMb = static_cast<double>(statusKb("RssAnon", process)) / 1024;
+                fileMb = static_cast<double>(statusKb("RssFile", process) + statusKb("RssShmem", process)) / 1024;
+                threads = static_cast<double>(statusKb("Threads", process));
                 break;
             }
         }
