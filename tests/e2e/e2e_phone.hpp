@@ -10,7 +10,12 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AppRoot.hpp"
+#include "app/messageclip.hpp"
+#include "localserver/HttpFront.hpp"
+#include "localserver/Server.hpp"
 #include "tests/support/TestPhone.hpp"
 
 namespace framelo::e2e {
@@ -46,6 +51,41 @@ std::unique_ptr<Phone> signedUpOverHttp(const std::filesystem::path& dir, int po
 class TempDir : public test::TempDir {
 public:
     explicit TempDir(const std::string& name) : test::TempDir("e2e", name) {}
+};
+
+// A test with a new writer signed up over HTTP, standing at the main menu, and the stand-in
+// server it talks to beside it.
+class SignedUpOverHttp : public ::testing::Test {
+protected:
+    SignedUpOverHttp(std::string writer, const std::string& folder, localserver::Options options = {})
+        : server(std::move(options)), dir(folder), writer_(std::move(writer)) {}
+    void SetUp() override {
+        ASSERT_TRUE(front.start(0));
+        phone = signedUpOverHttp(dir.path(), front.port(), writer_);
+        ASSERT_TRUE(phone);
+    }
+    // The phone's open connections go first, so that the server does not wait them out.
+    void TearDown() override {
+        phone.reset();
+        front.stop();
+    }
+
+    AppRoot& root() { return *phone->root; }
+    std::string state() { return root().isMessageNum == 1 ? root().messageMC->currentFrameLabel() : "(closed)"; }
+    bool reaches(const std::string& label) { return phone->runUntil([&] { return state() == label; }); }
+    // Asks the server directly, past the app.
+    nlohmann::json ask(const std::string& path, const localserver::Form& form) {
+        return nlohmann::json::parse(server.handle(path, form).body);
+    }
+    std::string uid() { return std::to_string(root().myUid); }
+
+    localserver::Server server;
+    localserver::HttpFront front{server};
+    TempDir dir;
+    std::unique_ptr<Phone> phone;
+
+private:
+    std::string writer_;
 };
 
 }  // namespace framelo::e2e

@@ -12,32 +12,17 @@
 namespace framelo::e2e {
 namespace {
 
-class EditorOverHttp : public ::testing::Test {
+class EditorOverHttp : public SignedUpOverHttp {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(front.start(0));
-        phone = signedUpOverHttp(dir.path(), front.port(), "만드는작가");
-        ASSERT_TRUE(phone);
-    }
-    void TearDown() override {
-        phone.reset();
-        front.stop();
-    }
+    EditorOverHttp() : SignedUpOverHttp("만드는작가", "editor-http") {}
 
-    AppRoot& root() { return *phone->root; }
     menuclip2& editor() { return *root().menuMC2; }
-    std::string state() { return root().isMessageNum == 1 ? root().messageMC->currentFrameLabel() : "(closed)"; }
     void openEditor() {
         if (root().isTutorialModeNum == 1) root().tutoMCClose();
         root().tutorialInfoArray = {"1", "1", "1", "1", "1"};
         root().menuProc(2);
         phone->headless.tick(1);
     }
-
-    localserver::Server server{localserver::Options{}};
-    localserver::HttpFront front{server};
-    TempDir dir{"editor-http"};
-    std::unique_ptr<Phone> phone;
 };
 
 TEST_F(EditorOverHttp, MakeSaveAndReopenEveryPage) {

@@ -16,23 +16,10 @@ namespace {
 
 using nlohmann::json;
 
-class MyComicsOverHttp : public ::testing::Test {
+class MyComicsOverHttp : public SignedUpOverHttp {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(front.start(0));
-        phone = signedUpOverHttp(dir.path(), front.port(), "슬롯작가");
-        ASSERT_TRUE(phone);
-    }
-    void TearDown() override {
-        phone.reset();
-        front.stop();
-    }
+    MyComicsOverHttp() : SignedUpOverHttp("슬롯작가", "mycomics-http") {}
 
-    AppRoot& root() { return *phone->root; }
-    std::string state() { return root().isMessageNum == 1 ? root().messageMC->currentFrameLabel() : "(closed)"; }
-    bool reaches(const std::string& label) { return phone->runUntil([&] { return state() == label; }); }
-    json ask(const std::string& path, const localserver::Form& form) { return json::parse(server.handle(path, form).body); }
-    std::string uid() { return std::to_string(root().myUid); }
     json account() { return ask("/Framelo/Load_Data", {{"ud", uid()}})["info"][0]; }
 
     // Slot `slot` saved on the server with `pages` pages, each with a background.
@@ -60,11 +47,6 @@ protected:
         root().tutorialInfoArray = {"1", "1", "1", "1", "1"};
         ASSERT_TRUE(phone->runToMainMenu());
     }
-
-    localserver::Server server{localserver::Options{}};
-    localserver::HttpFront front{server};
-    TempDir dir{"mycomics-http"};
-    std::unique_ptr<Phone> phone;
 };
 
 TEST_F(MyComicsOverHttp, ASavedFrameloIsPagedThroughAndDeletedFromItsTile) {

@@ -17,39 +17,25 @@ namespace {
 
 using nlohmann::json;
 
-class WorkOverHttp : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(front.start(0));
-        phone = signedUpOverHttp(dir.path(), front.port(), "일하는작가");
-        ASSERT_TRUE(phone);
-    }
-    // The phone's open connections go first, so that the server does not wait them out.
-    void TearDown() override {
-        phone.reset();
-        front.stop();
-    }
+// The page saves the server stored, counted from its log (written on the server's threads); a
+// base of its own, so that it outlives the server.
+struct PageSaves {
+    std::atomic<int> pagesStored{0};
+};
 
-    AppRoot& root() { return *phone->root; }
-    std::string state() { return root().isMessageNum == 1 ? root().messageMC->currentFrameLabel() : "(closed)"; }
+class WorkOverHttp : protected PageSaves, public SignedUpOverHttp {
+protected:
+    WorkOverHttp()
+        : SignedUpOverHttp("일하는작가", "work-http", {.log = [this](const std::string& line) {
+              if (line.rfind("/Framelo/func_No4 ", 0) == 0 && line.find(" ok/") != std::string::npos) ++pagesStored;
+          }}) {}
+
     // Opens the popup, waits for its state and presses a control of it.
     void openAndPress(const std::string& id, const std::string& control) {
         root().messageMCOpen(id);
         ASSERT_TRUE(phone->runUntil([&] { return state() == id; }));
         phone->tap("messageMC." + control);
     }
-    bool reaches(const std::string& label) { return phone->runUntil([&] { return state() == label; }); }
-    json ask(const std::string& path, const localserver::Form& form) { return json::parse(server.handle(path, form).body); }
-    std::string uid() { return std::to_string(root().myUid); }
-
-    // The page saves that the server stored (its log is written from its own threads).
-    std::atomic<int> pagesStored{0};
-    localserver::Server server{localserver::Options{.log = [this](const std::string& line) {
-        if (line.rfind("/Framelo/func_No4 ", 0) == 0 && line.find(" ok/") != std::string::npos) ++pagesStored;
-    }}};
-    localserver::HttpFront front{server};
-    TempDir dir{"work-http"};
-    std::unique_ptr<Phone> phone;
 };
 
 TEST_F(WorkOverHttp, SaveRegisterAndDeleteThroughThePopups) {
