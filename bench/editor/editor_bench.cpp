@@ -4,26 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/AppRoot.hpp"
-#include "app/ArtSetup.hpp"
 #include "editor/menuclip2.hpp"
-#include "platform/ads/Ads.hpp"
-#include "platform/device/Device.hpp"
 #include "platform/headless/Headless.hpp"
-#include "platform/http/Client.hpp"
 #include "platform/http/InProcessTransport.hpp"
-#include "platform/loop/Clock.hpp"
-#include "platform/photos/PhotoLibrary.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/render/Renderer.hpp"
-#include "platform/sound/Sounds.hpp"
-#include "platform/store/ProtectedStorage.hpp"
-#include "platform/store/Record.hpp"
 #include "tests/editor/full_page.hpp"
+#include "tests/support/TestPhone.hpp"
 
 namespace framelo {
 namespace {
@@ -33,24 +24,6 @@ using test::fullPage;
 // A whole app on the headless stage, in the editor, showing the full page.
 struct EditorApp {
     EditorApp() {
-        loadAppArt(appArtDir(), /*strict=*/false);
-        dir = std::filesystem::temp_directory_path() / ("framelo-editor-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        settings.serverBase = "http://in-process";
-        settings.dataDir = dir.string();
-        settings.photoDir = (dir / "photos").string();
-        http = std::make_unique<fl::http::Client>(settings.serverBase,
-                                                  std::make_unique<fl::http::InProcessTransport>(
-                                                      [](const std::string&, const fl::http::FormMap&) {
-                                                          return fl::http::Reply{404, ""};
-                                                      }));
-        record = std::make_unique<fl::store::Record>(dir.string(), LocalRecord::recordName);
-        keys = std::make_unique<fl::store::ProtectedStorage>(dir.string(), "account.key");
-        ads = std::make_unique<fl::ads::AdNetwork>(settings, nullptr);
-        photos = std::make_unique<fl::photos::PhotoLibrary>(settings, nullptr);
-        AppServices services{settings, headless.stage(), *http, *record, *keys, sound, *ads, *photos, device, clock};
-        root = fl::create<AppRoot>(std::move(services));
-        headless.root().addChild(root);
         headless.tick(2);
         root->introMCClose();
         root->menuProc(2);
@@ -65,24 +38,15 @@ struct EditorApp {
         root->menuMC2->frameloMakeStageClear();
         root->menuMC2->frameloViewSet(1);
     }
-    ~EditorApp() {
-        root->removeFromParent();
-        root.reset();
-        std::filesystem::remove_all(dir);
-    }
+    ~EditorApp() { root->removeFromParent(); }
 
-    std::filesystem::path dir;
-    fl::Settings settings;
-    fl::Headless headless;
-    fl::ManualClock clock;
-    std::unique_ptr<fl::http::Client> http;
-    std::unique_ptr<fl::store::Record> record;
-    std::unique_ptr<fl::store::ProtectedStorage> keys;
-    fl::sound::RecordingSounds sound;
-    std::unique_ptr<fl::ads::AdNetwork> ads;
-    std::unique_ptr<fl::photos::PhotoLibrary> photos;
-    fl::device::Device device{[](const std::vector<std::string>&) { return true; }};
-    std::shared_ptr<AppRoot> root;
+    test::TempDir dir{"editor-bench", ""};
+    // No server: the editor asks nothing of it.
+    test::TestPhone phone{dir.path(), dir / "photos", "http://in-process",
+                          std::make_unique<fl::http::InProcessTransport>(
+                              [](const std::string&, const fl::http::FormMap&) { return fl::http::Reply{404, ""}; })};
+    fl::Headless& headless = phone.headless;
+    std::shared_ptr<AppRoot> root = phone.makeRoot();
 };
 
 // A pet held by the finger moves a pixel each frame, and the screen is drawn.
