@@ -54,6 +54,23 @@ std::shared_ptr<TextField> textField(const std::string& text, Rect box, double s
     return f;
 }
 
+// Pixels of the stage's screen frame that differ from a fresh capture of it by more than 8.
+int offFromFresh(Stage& stage, const Bitmap& screen) {
+    const int w = static_cast<int>(stage.width()), h = static_cast<int>(stage.height());
+    Bitmap fresh = render::capture(stage.root(), {0, 0, double(w), double(h)});
+    int off = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!near(rgbAt(screen, x, y), rgbAt(fresh, x, y), 8)) ++off;
+    return off;
+}
+
+// Every byte of a frame, for frames that must be the same exactly.
+std::vector<unsigned char> bytesOf(const Bitmap& b) {
+    const unsigned char* d = b.data();
+    return std::vector<unsigned char>(d, d + static_cast<size_t>(b.stride()) * b.height());
+}
+
 // A picture with several colours, a half-transparent part, an outline and a static text.
 std::shared_ptr<DisplayObject> colourful() {
     auto holder = sprite("holder");
@@ -287,15 +304,7 @@ TEST(Render, KeptPicturesDrawLikeFreshOnes) {
         stage.root().addChild(o);
         objects.push_back(o);
     }
-    auto compare = [&](const char* when) {
-        Bitmap screen = render::drawStage(stage);
-        Bitmap fresh = render::capture(stage.root(), {0, 0, 240, 160});
-        int off = 0;
-        for (int y = 0; y < 160; ++y)
-            for (int x = 0; x < 240; ++x)
-                if (!near(rgbAt(screen, x, y), rgbAt(fresh, x, y), 8)) ++off;
-        EXPECT_LT(off, 10) << when;
-    };
+    auto compare = [&](const char* when) { EXPECT_LT(offFromFresh(stage, render::drawStage(stage)), 10) << when; };
     compare("first frame");
     compare("second frame");
     objects[0]->setX(10.5);  // a sub-pixel move
@@ -347,13 +356,8 @@ TEST(Render, BigKeptPicturesShowWhatIsUnderTheirSeeThroughParts) {
                 shape->setMask(mask);
             }
             render::drawStage(stage);
-            Bitmap screen = render::drawStage(stage);  // from the kept picture
-            Bitmap fresh = render::capture(stage.root(), {0, 0, 240, 200});
-            int off = 0;
-            for (int y = 0; y < 200; ++y)
-                for (int x = 0; x < 240; ++x)
-                    if (!near(rgbAt(screen, x, y), rgbAt(fresh, x, y), 8)) ++off;
-            EXPECT_LT(off, masked ? 60 : 10);  // a mask's edge is blended a little otherwise
+            const Bitmap screen = render::drawStage(stage);  // from the kept picture
+            EXPECT_LT(offFromFresh(stage, screen), masked ? 60 : 10);  // a mask's edge is blended a little otherwise
         }
     }
 }
@@ -381,11 +385,7 @@ TEST(Render, AnAnimationThatHasPlayedOnceIsDrawnFromKeptPictures) {
     auto clip = create<Clip>("t_pulse");
     stage.root().addChild(clip);
     std::vector<std::vector<unsigned char>> firstCycle;
-    auto frameBytes = [&] {
-        Bitmap b = render::drawStage(stage);
-        const unsigned char* d = b.data();
-        return std::vector<unsigned char>(d, d + static_cast<size_t>(b.stride()) * b.height());
-    };
+    auto frameBytes = [&] { return bytesOf(render::drawStage(stage)); };
     for (int f = 1; f <= 12; ++f) {
         clip->gotoAndStop(f);
         firstCycle.push_back(frameBytes());
@@ -425,8 +425,7 @@ TEST(Render, AnimationsPastTheBudgetSettleInsteadOfMakingPicturesEveryFrame) {
     Bitmap frame(480, 360, true);
     auto frameBytes = [&] {
         render::drawStage(stage, frame);
-        const unsigned char* d = frame.data();
-        return std::vector<unsigned char>(d, d + static_cast<size_t>(frame.stride()) * frame.height());
+        return bytesOf(frame);
     };
     std::vector<std::vector<unsigned char>> firstCycle;
     const std::uint64_t before = render::keptPictures().made;
