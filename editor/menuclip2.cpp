@@ -195,10 +195,12 @@ void menuclip2::menuAreaSet(int n) {
     if (n >= 3) addRemoveStateSet(n, currentFrameloPageNum);
     paletteCategoryRestore(n);
     if (n == 2 || n == 3) mcMakeSubmenuClipMoveListerStart(n);
-    mcMakeSubAreaClipMoveListerStart(n);  // sets palette 2's tiles
-    // The other palettes' tiles are painted as each is shown, none while the editor is built.
-    if (n == 3) dresserItemViewSet();
-    else if (n != 2) itemTilesSet(n);
+    mcMakeSubAreaClipMoveListerStart(n);
+    // A palette's tiles are painted as it is shown, none while the editor is built (and the
+    // background tiles follow the catalogue, which the start-up fills after that).
+    if (n == 2) backgroundTilesSet();
+    else if (n == 3) dresserItemViewSet();
+    else itemTilesSet(n);
 }
 
 // The category a palette shows is the one its item area stands on ("b3" is category 3 of

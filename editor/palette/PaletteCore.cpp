@@ -135,9 +135,6 @@ void PaletteCore::mcMakeSubAreaClipMoveListerStart(int n) {
     area->on(fl::EventType::Press, fl::Handler(this, &PaletteCore::mcMakeSubAreaClipOnStartCollection, n));
     area->on(fl::EventType::Release, fl::Handler(this, &PaletteCore::mcMakeSubAreaClipOnStopCollection, n));
     area->on(fl::EventType::ReleaseOutside, fl::Handler(this, &PaletteCore::mcMakeSubAreaClipOnStopCollection, n));
-    // The editor starts these as it shows the palette: the tiles follow the catalogue, which
-    // the start-up fills after the editor is built.
-    if (n == 2) backgroundTilesSet();
 }
 
 void PaletteCore::mcMakeSubAreaClipRemoveLister(int n) {
