@@ -40,14 +40,12 @@ struct Strip {
 // One strip of rows as PNG scanlines (filter Sub: flat comic colours become runs of zeros),
 // raw-deflated; all but the last end on a byte boundary (a sync flush) so they join into one
 // stream, the last one closes it.
-void encodeStrip(const Bitmap& bitmap, int y0, int y1, bool last, Strip& strip) {
-    const int w = bitmap.width();
-    const bool opaque = bitmap.opaque();
+// The pixels are read straight (data and stride taken once, before the threads): getting them
+// through the bitmap flushes its cairo surface, which is not for several threads at once.
+void encodeStrip(const unsigned char* data, int stride, int w, bool opaque, int y0, int y1, bool last, Strip& strip) {
     const int channels = opaque ? 3 : 4;
     const std::size_t rowBytes = static_cast<std::size_t>(w) * channels + 1;
     std::vector<unsigned char> raw(rowBytes * static_cast<std::size_t>(y1 - y0));
-    const unsigned char* data = bitmap.data();
-    const int stride = bitmap.stride();
     for (int y = y0; y < y1; ++y) {
         const auto* src = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
         unsigned char* row = raw.data() + rowBytes * static_cast<std::size_t>(y - y0);
@@ -96,9 +94,13 @@ bool encode(const Bitmap& bitmap, std::vector<unsigned char>& out, int threads) 
     const int w = bitmap.width(), h = bitmap.height();
     const int strips = (h + kStripRows - 1) / kStripRows;
     std::vector<Strip> parts(static_cast<std::size_t>(strips));
+    const unsigned char* data = bitmap.data();
+    const int stride = bitmap.stride();
+    const bool opaque = bitmap.opaque();
     runUnits(strips, workerThreads(strips, threads), [&](int i) {
         try {
-            encodeStrip(bitmap, i * kStripRows, std::min(h, (i + 1) * kStripRows), i == strips - 1, parts[i]);
+            encodeStrip(data, stride, w, opaque, i * kStripRows, std::min(h, (i + 1) * kStripRows), i == strips - 1,
+                        parts[i]);
         } catch (...) {
             // A strip left unfinished fails the picture below.
         }
