@@ -5,16 +5,22 @@
 
 #include "app/AppRoot.hpp"
 #include "app/menuclip1.hpp"
+#include "platform/display/Utf8.hpp"
 #include "platform/loop/Clock.hpp"
 
 namespace framelo {
 
 std::string AppRoot::serverDayOf(const std::string& time) {
-    if (time.size() < 10) return {};
+    // Counted in characters, not bytes: a server time may spell its separators in Hangul.
+    const std::string text = fl::utf8::sanitize(time);
     std::string day;
-    day.append(time, 0, 4).append(time, 5, 2).append(time, 8, 2);
-    for (char c : day)
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        const std::size_t at = fl::utf8::offset(text, i);
+        if (fl::utf8::offset(text, i + 1) != at + 1) return {};
+        const char c = text[at];
         if (c < '0' || c > '9') return {};
+        day += c;
+    }
     return day;
 }
 

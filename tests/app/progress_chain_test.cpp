@@ -30,6 +30,12 @@ TEST_F(DailyResetTest, ANewServerDayZeroesTheCountersAndAnythingElseKeepsThem) {
         {"unpadded month", "20260313", "2026-3-14 09:00:00", true, "20260314"},
         {"not a date", "20260314", "yesterday at noon", false, "20260314"},
         {"fresh record, bad time", "", "14/03/2026", false, "20260314"},
+        // Characters, not bytes: each Hangul separator is one character of three bytes.
+        {"Hangul separators", "20240304", "2024년03월05일", true, "20240305"},
+        {"Hangul separators, same day", "20240305", "2024년03월05일 09시26분", false, "20240305"},
+        {"Hangul, too short", "20260313", "2024년03월0", true, "20260314"},
+        {"Hangul in a digit's place", "20260313", "2024년03월0일", true, "20260314"},
+        {"wide digits", "20260313", "２０２４-03-05", true, "20260314"},
     };
     std::tm local{};
     local.tm_year = 2026 - 1900;
