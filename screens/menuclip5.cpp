@@ -13,6 +13,7 @@ menuclip5::menuclip5(AppRoot& root) : ScreenClip(root, "menuclip5") {
         screenSetUp();
         object("mc_rankingmenu1")->on(fl::EventType::Press, fl::Handler(this, &menuclip5::mcRankingmenu1));
         object("mc_rankingmenu2")->on(fl::EventType::Press, fl::Handler(this, &menuclip5::mcRankingmenu2));
+        rankingInfoReSet();  // no medal before the first list
     });
 }
 
@@ -51,6 +52,7 @@ void menuclip5::rankingInfoReSet() {
         field("txt_nick" + n)->setText("");
         field("txt_point" + n)->setText("");
     }
+    for (int i = 0; i < kMedals; ++i) object("mc_medal" + std::to_string(i))->setVisible(false);
 }
 
 void menuclip5::rankingInfoViewSet(int type) {
@@ -65,6 +67,7 @@ void menuclip5::rankingInfoViewSet(int type) {
         field("txt_rank" + n)->setText(std::to_string(i + 1));
         field("txt_nick" + n)->setText(names[i]);
         field("txt_point" + n)->setText(points[i]);
+        if (i < static_cast<std::size_t>(kMedals)) object("mc_medal" + n)->setVisible(true);
     }
 }
 

@@ -8,7 +8,8 @@ namespace framelo {
 
 class menuclip5 : public ScreenClip {
 public:
-    static constexpr int kRows = 22;  // places shown; replies are held to them
+    static constexpr int kRows = 22;   // places shown; replies are held to them
+    static constexpr int kMedals = 3;  // the first places wear a medal, each only with its row filled
 
     explicit menuclip5(AppRoot& root);
 

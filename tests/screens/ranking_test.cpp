@@ -1,6 +1,8 @@
 // The ranking: each type asked once and kept, shown in its 22 places, and against the stand-in
 // server both rankings as they stand.
 
+#include <filesystem>
+
 #include "screens/menuclip5.hpp"
 #include "platform/display/TextField.hpp"
 #include "tests/screens/gallery_fixture.hpp"
@@ -82,6 +84,44 @@ TEST_F(RankingTest, AnEmptyOrRefusedRankingIsAskedAgainAndALateOneKeepsToItsTab)
     EXPECT_EQ(w->rankingUserNickNameArray[1].size(), 3u);
     headless.tap("menuMC5.mc_rankingmenu1");
     EXPECT_EQ(cell("nick", 2), "명성3");
+}
+
+// Places 1 to 3 wear a medal, each only while its row names a writer.
+TEST_F(RankingTest, APlacesMedalShowsOnlyWithItsRowFilled) {
+    const auto medals = [&] {
+        std::string shown;
+        for (int i = 0; i < menuclip5::kMedals; ++i)
+            shown += ranking().object("mc_medal" + std::to_string(i))->visible() ? '1' : '0';
+        return shown;
+    };
+    holdAll();
+    script(kRanking, rankingRows(1, "좋아요"));
+    enterRanking();
+    EXPECT_EQ(medals(), "000") << "no medal while the list is on its way";
+    transport->setHold(false);
+    deliver(sentTo(kRanking).back());
+    ASSERT_EQ(cell("nick", 0), "좋아요1");
+    EXPECT_EQ(medals(), "100");
+    const std::filesystem::path out = std::filesystem::path(FRAMELO_TEST_OUT_DIR) / "screens";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(headless.screenshot((out / "ranking_one_writer.png").string()));
+
+    const struct {
+        int rows;
+        const char* medals;
+    } cases[] = {{0, "000"}, {2, "110"}, {3, "111"}, {22, "111"}, {1, "100"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        w->rankingUserNickNameArray[1].clear();  // asked again, as a type that has no list yet
+        script(kRanking, rankingRows(c.rows, "명성"));
+        headless.tap("menuMC5.mc_rankingmenu1");
+        pump(2);
+        EXPECT_EQ(cell("nick", c.rows > 0 ? c.rows - 1 : 0), c.rows > 0 ? "명성" + std::to_string(c.rows) : "");
+        EXPECT_EQ(medals(), c.medals);
+    }
+    // The kept list of the other type brings its own medals back.
+    headless.tap("menuMC5.mc_rankingmenu2");
+    EXPECT_EQ(medals(), "100");
 }
 
 class RankingOnServer : public StandInServerTest {};
