@@ -208,9 +208,6 @@ void menuclip7::mcDpUpProc(int r) {
     if (!sn) return;
     root.gameEffectSound(3);
     if (own) {
-        object("mc_submenu7")->setVisible(true);
-        root.dataFrameloGalleryMyFrameloNo = r;
-        root.dataFrameloGalleryMyFrameloSelectNum = *sn;
         frameloGallerySelectNum = *sn;
         frameloGallerySelectTitle = *at(root.frameloGalleryMyDataLoadTitle, r);
         frameloGallerySelectName = root.qlyGameUserName;
@@ -287,9 +284,16 @@ void menuclip7::frameloGalleryViewDataProc(int tab, int page) {
         tab != 1 && frameloGallerySelectIsLike != 1 && frameloGallerySelectName != root.qlyGameUserName;
     likeButton->setVisible(mayLike);
     likeIcon->gotoAndStop(mayLike ? 2 : 1);
-    // The entry drawn now is the one its export credits and its like names.
+    // The entry drawn now is the one its export credits, its like names and, when it is one
+    // of the own list's, its delete removes; an entry still loading or failed changes none.
     frameloGalleryViewSn = frameloGallerySelectNum;
     root.frameloGalleryImageOutputName = frameloGallerySelectName;
+    const auto& mine = root.frameloGalleryMyDataLoadSn;
+    const auto it = tab == 1 ? std::find(mine.begin(), mine.end(), frameloGalleryViewSn) : mine.end();
+    const bool deletable = it != mine.end();
+    root.dataFrameloGalleryMyFrameloNo = deletable ? static_cast<int>(it - mine.begin()) + 1 : 0;
+    root.dataFrameloGalleryMyFrameloSelectNum = deletable ? frameloGalleryViewSn : 0;
+    object("mc_submenu7")->setVisible(deletable);
     frameloGalleryViewSet(page);
 }
 
@@ -322,23 +326,14 @@ void menuclip7::btnLikeclick() {
     root.nvQuilloryFrameloGalleryLike(root.myUid, frameloGalleryViewSn);
 }
 
+// The list's and the rows' counts stay the last list reply's: a list read after the like was
+// sent may count it already.
 void menuclip7::likeNumPlus(int sn) {
     if (sn == 0) return;
     auto& sns = root.frameloGalleryLoadSn;
-    for (std::size_t i = 0; i < sns.size(); ++i) {
-        if (sns[i] != sn) continue;
-        if (i < root.frameloGalleryLoadIsLike.size()) root.frameloGalleryLoadIsLike[i] = 1;
-        if (i < root.frameloGalleryLoadLike.size()) {
-            const int count = ++root.frameloGalleryLoadLike[i];
-            const int r = static_cast<int>(i) + 1;
-            if (root.frameloGalleryTypNum != 1 && r <= frameloGalleryListRowNum)
-                row(r)->field("txt_like")->setText(textOf(count));
-        }
-    }
-    if (frameloGallerySelectNum == sn && root.frameloGalleryTypNum != 1) {
-        frameloGallerySelectIsLike = 1;
-        ++frameloGallerySelectLike;
-    }
+    for (std::size_t i = 0; i < sns.size(); ++i)
+        if (sns[i] == sn && i < root.frameloGalleryLoadIsLike.size()) root.frameloGalleryLoadIsLike[i] = 1;
+    if (frameloGallerySelectNum == sn && root.frameloGalleryTypNum != 1) frameloGallerySelectIsLike = 1;
     if (frameloGalleryViewSn != sn) return;
     const auto panel = mc_menuclip();
     const auto like = panel->field("txt_like");
@@ -377,6 +372,8 @@ void menuclip7::mcSubmenu7() {
 void menuclip7::frameloGalleryMyFrameloDeleteProc() {
     isMove = 1;
     root.messageMC->gotoAndStop("framelogallerymyframelodeleting");
+    // A refused delete clears the selection while the entry stays drawn, its button shown.
+    root.dataFrameloGalleryMyFrameloSelectNum = frameloGalleryViewSn;
     root.nvQuilloryFrameloGalleryDelete(root.myUid, root.dataFrameloGalleryMyFrameloSelectNum);
 }
 

@@ -65,8 +65,8 @@ public:
     void frameloGalleryViewDataProc(int tab, int page);
     void btnFramelogalleryViewprevnextProc(int d);
     void btnLikeclick();
-    // The server took the like of entry `sn`: that entry is marked and counted, whichever
-    // entry the panel shows meanwhile.
+    // The server took the like of entry `sn`: that entry is marked liked, whichever entry the
+    // panel shows meanwhile; the panel's count rises only while it shows that entry.
     void likeNumPlus(int sn);
     void mcSubmenu6();
     void frameloGalleryImageOutput();  // exports the gallery Framelo shown as a picture
@@ -99,7 +99,8 @@ public:
     double frameloGalleryOldYPos = 0;
     int currentDpAreaBtnNum = 0;
     int isFrameloGalleryViewNum = 0;
-    // The entry the panel and the stage show (its serial), which a like is sent for.
+    // The entry the panel and the stage show (its serial), which a like and a delete are sent
+    // for.
     int frameloGalleryViewSn = 0;
     // The list request last sent; a list reply counts only for it.
     int frameloGalleryListSendNum = 0;

@@ -148,16 +148,40 @@ TEST_F(GalleryViewer, ALikeCountsOnceForTheEntryItWasSentFor) {
     EXPECT_EQ(text("mc_menuclip.txt_name"), "달님");
     EXPECT_EQ(text("mc_menuclip.txt_like"), "5") << "the entry shown now keeps its count";
     EXPECT_EQ(w->frameloGalleryLoadIsLike, (std::vector<int>{1, 1, 0}));
-    EXPECT_EQ(w->frameloGalleryLoadLike[0], 4);
-    EXPECT_EQ(text("mc_framelogalleryclip.mc_dp1.txt_like"), "4");
+    EXPECT_EQ(w->frameloGalleryLoadLike, (std::vector<int>{3, 5, 7})) << "the list keeps its reply's counts";
+    EXPECT_EQ(text("mc_framelogalleryclip.mc_dp1.txt_like"), "3");
 
-    // The liked entry again: its new count, and no like offered.
+    // The liked entry again: the list's count, and no like offered.
     script(kGalleryEntry, entryPages(1));
     tapRow(1);
     deliver(sentTo(kGalleryEntry).back());
-    EXPECT_EQ(text("mc_menuclip.txt_like"), "4");
+    EXPECT_EQ(text("mc_menuclip.txt_like"), "3");
     EXPECT_FALSE(shown("mc_menuclip.btn_likeclick"));
     EXPECT_EQ(frame("mc_menuclip.mc_likeicon"), 1);
+}
+
+// The answer lands after the writer left and came back, on a list read since, which counts
+// the like already.
+TEST_F(GalleryViewer, ALikeAnsweredAfterTheListWasReadAgainIsNotCountedTwice) {
+    open(1);
+    holdAll();
+    script(kGalleryLike, ok());
+    headless.tap("menuMC7.mc_menuclip.btn_likeclick");
+    ASSERT_EQ(sentTo(kGalleryLike).size(), 1u);
+    headless.tap("menuMC7.btn_x");
+    ASSERT_EQ(w->gameMenuNum, 1);
+    const std::size_t lists = sentTo(kGalleryList).size();
+    script(kGalleryList, publicList({{11, "첫 만남", "별빛작가", 4, 1}, {13, "내가 그린 소풍", "작가", 7}}));
+    enter();
+    ASSERT_EQ(sentTo(kGalleryList).size(), lists + 1);
+    deliver(sentTo(kGalleryList).back());
+    ASSERT_EQ(text("mc_framelogalleryclip.mc_dp1.txt_like"), "4");
+    deliver(sentTo(kGalleryLike)[0]);
+
+    EXPECT_EQ(w->frameloGalleryLoadLike, (std::vector<int>{4, 7}));
+    EXPECT_EQ(text("mc_framelogalleryclip.mc_dp1.txt_like"), "4");
+    EXPECT_EQ(w->frameloGalleryLoadIsLike, (std::vector<int>{1, 0}));
+    EXPECT_FALSE(shown("mc_menuclip"));
 }
 
 TEST_F(GalleryViewer, ALikeAnsweredForTheShownEntryRaisesItsCountByOneAndARefusalChangesNothing) {
@@ -207,6 +231,75 @@ TEST_F(GalleryViewer, DeletingAnOwnEntryMovesTheLaterOnesUpAndEmptiesTheViewer) 
     EXPECT_FALSE(shown("mc_submenu7"));
 }
 
+// Another entry tapped after the one drawn, still on its way or failed to load, moves neither
+// the delete button nor the number the delete sends; only an entry drawn does.
+TEST_F(GalleryViewer, TheDeleteFollowsTheOwnEntryDrawnNotTheRowTappedLast) {
+    const struct {
+        const char* name;
+        bool ownDrawn;  // else a public entry is drawn and the own tab opened after it
+        bool fails;     // else the second entry's pages are still on their way
+    } cases[] = {
+        {"own entry drawn, another loading", true, false},
+        {"own entry drawn, another failed", true, true},
+        {"public entry drawn, an own one loading", false, false},
+        {"public entry drawn, an own one failed", false, true},
+    };
+    const auto confirmDelete = [&] {
+        headless.tap("menuMC7.mc_submenu7");
+        pump(PopupEntryEffectClip::kLastFrame);
+        ASSERT_EQ(state(), "framelogallerymyframelodelete");
+        tap("btn_yes23");
+        pump();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        transport->setHold(false);
+        if (c.ownDrawn) {
+            own();
+            open(1);
+        } else {
+            script(kGalleryList, publicList(kPublic));
+            tapTab(2);
+            pump(2);
+            open(1);
+            own();
+        }
+        ASSERT_EQ(shown("mc_submenu7"), c.ownDrawn);
+
+        script(kGalleryEntry, c.fails ? error("NotFound") : entryPages(2));
+        if (!c.fails) holdAll();
+        tapRow(2);
+        pump(2);
+        ASSERT_EQ(requested(sentTo(kGalleryEntry).back(), "sn"), "32");
+        if (c.fails) EXPECT_EQ(gallery().clip("mc_message")->x(), GalleryToastClip::kShownX);
+        EXPECT_EQ(shown("mc_submenu7"), c.ownDrawn);
+        EXPECT_EQ(w->frameloGalleryPageNum, 1) << "the entry drawn before stays";
+
+        if (c.ownDrawn) {
+            const std::size_t deletes = sentTo(kGalleryDelete).size();
+            confirmDelete();
+            ASSERT_EQ(sentTo(kGalleryDelete).size(), deletes + 1);
+            EXPECT_EQ(requested(sentTo(kGalleryDelete).back(), "sn"), "31");
+            if (!c.fails) deliver(sentTo(kGalleryDelete).back());
+            EXPECT_EQ(w->frameloGalleryMyDataLoadSn, (std::vector<int>{32, 33}));
+            tap("btn_yes24");
+            ASSERT_EQ(state(), "(closed)");
+        }
+        if (c.fails) continue;
+
+        // Its pages arrive: now the delete is that entry's, found in the list as it is now.
+        deliver(sentTo(kGalleryEntry).back());
+        EXPECT_EQ(w->frameloGalleryPageNum, 2);
+        EXPECT_TRUE(shown("mc_submenu7"));
+        EXPECT_EQ(w->dataFrameloGalleryMyFrameloNo, c.ownDrawn ? 1 : 2);
+        confirmDelete();
+        EXPECT_EQ(requested(sentTo(kGalleryDelete).back(), "sn"), "32");
+        deliver(sentTo(kGalleryDelete).back());
+        tap("btn_yes24");
+    }
+}
+
+// After a refused delete the entry is still drawn with its button: a second try names it.
 TEST_F(GalleryViewer, ARefusedDeleteEndsOnTheFailureNoticeAndFreesTheButtons) {
     own();
     open(3);
@@ -218,6 +311,16 @@ TEST_F(GalleryViewer, ARefusedDeleteEndsOnTheFailureNoticeAndFreesTheButtons) {
     EXPECT_EQ(state(), "workfailed");
     EXPECT_EQ(gallery().isMove, 0);
     EXPECT_EQ(w->frameloGalleryMyDataLoadSn.size(), 3u);
+
+    tap("btn_yes33");
+    ASSERT_EQ(state(), "(closed)");
+    ASSERT_TRUE(shown("mc_submenu7"));
+    headless.tap("menuMC7.mc_submenu7");
+    pump(PopupEntryEffectClip::kLastFrame);
+    tap("btn_yes23");
+    pump(2);
+    EXPECT_EQ(requested(sentTo(kGalleryDelete).back(), "sn"), "33");
+    EXPECT_EQ(w->frameloGalleryMyDataLoadSn, (std::vector<int>{31, 32}));
 }
 
 // The export credits the writer of the entry drawn, also after another entry failed to load.
