@@ -1,6 +1,8 @@
 // The shop: its tabs and previews, the grid's tap against drag, and buying a set, which takes
 // the pay first and grants the set only on the pay's "ok".
 
+#include <functional>
+
 #include "tests/screens/mycomics_fixture.hpp"
 
 namespace framelo::test {
@@ -182,19 +184,48 @@ TEST_F(ShopTest, BuyingASetTakesThePayFirstAndMarksItOwnedOnlyOnItsOk) {
     screenshot("shop_owned.png");
 }
 
-TEST_F(ShopTest, TheCloseButtonReturnsToMyComicsAfterItsPayShortage) {
-    w->menuProc(3);
-    w->qlyGameCashNum = 3;
-    headless.tap("mc_myinfo.btn_buy");
-    pump(PopupEntryEffectClip::kLastFrame - 1);
-    ASSERT_EQ(state(), "payshortage");
-    EXPECT_EQ(w->shopPrevNum, 3);
-    w->messageMCClose();
-    w->menuProc(4);
-    headless.tap("btn_x");
-    EXPECT_EQ(w->gameMenuNum, 3);
-    EXPECT_EQ(w->shopPrevNum, 0);
-    EXPECT_EQ(grid()->listenerCount(), 0);
+// The shop's close would lead back to my comics only while a fame buy's pay shortage is up,
+// and no writer gets from that notice to the shop: it covers my comics, each of its ways out
+// (Yes, No, the back key) forgets the return, and the shop opens only from the main menu. A
+// writer who met the shortage and then goes to the shop closes it onto the main menu.
+TEST_F(ShopTest, NoWritersPathKeepsAPayShortageInMyComicsForTheShopsClose) {
+    const auto viaMainMenu = [&](int n) {
+        headless.tap("menuMC1.mc_menuclip.mc_menu" + std::to_string(n));
+        for (int turn = 0; turn < 60 && w->gameMenuNum != n; ++turn) pump();
+        ASSERT_EQ(w->gameMenuNum, n);
+    };
+    headless.tap("menuMC4.btn_x");
+    ASSERT_EQ(w->gameMenuNum, 1);
+    const struct {
+        const char* name;
+        std::function<void()> out;
+    } ways[] = {
+        {"Yes", [&] { tap("btn_yes16"); }},
+        {"No", [&] { tap("btn_no16"); }},
+        {"back key", [&] { headless.pressBack(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        viaMainMenu(3);
+        w->qlyGameCashNum = 3;
+        headless.tap("menuMC3.mc_myinfo.btn_buy");
+        pump(PopupEntryEffectClip::kLastFrame - 1);
+        ASSERT_EQ(state(), "payshortage");
+        EXPECT_EQ(w->shopPrevNum, 3);
+        EXPECT_THROW(headless.tap("menuMC3.btn_x"), std::exception) << "the notice covers my comics";
+        way.out();
+        ASSERT_EQ(state(), "(closed)");
+        EXPECT_EQ(w->shopPrevNum, 0);
+        ASSERT_EQ(w->gameMenuNum, 3);
+
+        headless.tap("menuMC3.btn_x");
+        ASSERT_EQ(w->gameMenuNum, 1);
+        viaMainMenu(4);
+        headless.tap("menuMC4.btn_x");
+        EXPECT_EQ(w->gameMenuNum, 1);
+        EXPECT_EQ(w->shopPrevNum, 0);
+        EXPECT_EQ(grid()->listenerCount(), 0);
+    }
 }
 
 }  // namespace
