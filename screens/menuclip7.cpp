@@ -365,6 +365,8 @@ void menuclip7::mcSubmenu7() {
     root.focus0();
     if (isMove != 0) return;
     root.gameEffectSound(2);
+    // The entry drawn: a refused delete cleared the selection and leaves it drawn to try again.
+    root.dataFrameloGalleryMyFrameloSelectNum = frameloGalleryViewSn;
     root.messageMCOpen("framelogallerymyframelodelete");
 }
 
@@ -372,8 +374,6 @@ void menuclip7::mcSubmenu7() {
 void menuclip7::frameloGalleryMyFrameloDeleteProc() {
     isMove = 1;
     root.messageMC->gotoAndStop("framelogallerymyframelodeleting");
-    // A refused delete clears the selection while the entry stays drawn, its button shown.
-    root.dataFrameloGalleryMyFrameloSelectNum = frameloGalleryViewSn;
     root.nvQuilloryFrameloGalleryDelete(root.myUid, root.dataFrameloGalleryMyFrameloSelectNum);
 }
 
