@@ -1,11 +1,21 @@
 #include "localserver/HttpFront.hpp"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <future>
 #include <thread>
 
 #include <httplib.h>
-#include <sys/socket.h>
 
 #include "localserver/Server.hpp"
 
@@ -25,13 +35,161 @@ bool isFormBody(const httplib::Request& req) {
 constexpr const char* kUnusableBody = R"({"result":"error","message":"InvalidParameter"})";
 constexpr const char* kRefused = R"({"result":"error","message":"Forbidden"})";
 
+// Ends the connection once the answer is out. The library keeps a connection open whatever the
+// reply's headers say, so without this the unread rest of a refused body would be read as
+// requests of their own; a provider that fails after its last byte makes it close.
+void answerAndClose(httplib::Response& res, int status, const char* body) {
+  res.status = status;
+  res.set_header("Connection", "close");
+  const std::string text = body;
+  res.set_content_provider(text.size(), "application/json",
+                           [text](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                             sink.write(text.data() + offset, text.size() - offset);
+                             return false;
+                           });
+}
+
+// One connection's bytes for the library, which keeps the head of each request (its request line
+// and header lines) as it is read: the library drops a header line with no value, and an empty
+// Origin must be refused like any other.
+class Connection final : public httplib::Stream {
+ public:
+  Connection(int sock, int readMs, int writeMs) : sock_(sock), readMs_(readMs), writeMs_(writeMs) {}
+
+  bool is_readable() const override { return have_ < got_ || ready(POLLIN, readMs_); }
+  bool is_writable() const override { return ready(POLLOUT, writeMs_); }
+
+  ssize_t read(char* ptr, std::size_t size) override {
+    if (have_ == got_) {
+      if (!ready(POLLIN, readMs_)) return -1;
+      ssize_t n;
+      do n = ::recv(sock_, buf_, sizeof buf_, 0);
+      while (n < 0 && errno == EINTR);
+      if (n <= 0) return n;
+      have_ = 0, got_ = static_cast<std::size_t>(n);
+    }
+    const std::size_t n = std::min(size, got_ - have_);
+    std::copy_n(buf_ + have_, n, ptr);
+    have_ += n;
+    if (head_.size() < kMaxHead) head_.append(ptr, std::min(n, kMaxHead - head_.size()));
+    return static_cast<ssize_t>(n);
+  }
+
+  ssize_t write(const char* ptr, std::size_t size) override {
+    if (!is_writable()) return -1;
+    ssize_t n;
+    do n = ::send(sock_, ptr, size, MSG_NOSIGNAL);
+    while (n < 0 && errno == EINTR);
+    return n;
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { address(::getpeername, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { address(::getsockname, ip, port); }
+  socket_t socket() const override { return sock_; }
+
+  // Waits for the next request's first byte, giving up when `stopping` says so or after `idleMs`.
+  template <class Stopping>
+  bool awaitRequest(int idleMs, Stopping stopping) {
+    for (int waited = 0; waited < idleMs && !stopping(); waited += kSliceMs) {
+      if (have_ < got_ || ready(POLLIN, kSliceMs)) return true;
+    }
+    return false;
+  }
+  void beginRequest() { head_.clear(); }
+
+  // Reads and drops what the client still sends, until it stops for `idleMs` or `mostMs` have passed.
+  template <class Stopping>
+  void drain(int idleMs, int mostMs, Stopping stopping) {
+    char sink[16384];
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(mostMs);
+    while (std::chrono::steady_clock::now() < until && !stopping() && ready(POLLIN, idleMs)) {
+      if (::recv(sock_, sink, sizeof sink, 0) <= 0) return;
+    }
+  }
+
+  // Called once the library has read the head: an Origin line it dropped for its empty value is put
+  // back, as is one in a head too long to have been kept whole.
+  void restoreOrigin(httplib::Request& req) const {
+    if (!req.has_header("Origin") && (head_.size() >= kMaxHead || headHasOrigin())) req.headers.emplace("Origin", "");
+  }
+
+ private:
+  static constexpr std::size_t kMaxHead = 64 * 1024;
+  static constexpr int kSliceMs = 50;
+
+  bool ready(short events, int ms) const {
+    pollfd p{sock_, events, 0};
+    int n;
+    do n = ::poll(&p, 1, ms);
+    while (n < 0 && errno == EINTR);
+    return n > 0 && (p.revents & (events | POLLHUP)) != 0;
+  }
+
+  bool headHasOrigin() const {
+    std::size_t line = head_.find('\n');  // past the request line
+    while (line != std::string::npos) {
+      const std::size_t start = line + 1, end = head_.find('\n', start);
+      const std::size_t colon = head_.find(':', start);
+      if (colon != std::string::npos && (end == std::string::npos || colon < end) && colon - start == 6) {
+        std::string name = head_.substr(start, 6);
+        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (name == "origin") return true;
+      }
+      line = end;
+    }
+    return false;
+  }
+
+  template <class Query>
+  void address(Query query, std::string& ip, int& port) const {
+    sockaddr_in a{};
+    socklen_t len = sizeof a;
+    char text[INET_ADDRSTRLEN] = "";
+    if (query(sock_, reinterpret_cast<sockaddr*>(&a), &len) == 0 && a.sin_family == AF_INET) {
+      ::inet_ntop(AF_INET, &a.sin_addr, text, sizeof text);
+      port = ntohs(a.sin_port);
+    }
+    ip = text;
+  }
+
+  int sock_;
+  int readMs_, writeMs_;
+  char buf_[4096];
+  std::size_t have_ = 0, got_ = 0;
+  std::string head_;
+};
+
+// The library's server with each connection read through a Connection.
+class FrontServer final : public httplib::Server {
+ private:
+  bool process_and_close_socket(socket_t sock) override {
+    Connection conn(sock, static_cast<int>(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
+                    static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
+    bool ret = false;
+    const auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
+    for (std::size_t left = keep_alive_max_count_;
+         left > 0 && conn.awaitRequest(static_cast<int>(keep_alive_timeout_sec_ * 1000), stopping); --left) {
+      bool closed = false;
+      conn.beginRequest();
+      ret = process_request(conn, left == 1, closed, [&conn](httplib::Request& req) { conn.restoreOrigin(req); });
+      if (!ret || closed) break;
+    }
+    ::shutdown(sock, SHUT_WR);
+    // A client may still be sending the body of a refused request; closing with it unread would
+    // reset the connection before the client reads the answer. A silent one is let go soon.
+    if (!ret) conn.drain(500, 5000, stopping);
+    ::close(sock);
+    return ret;
+  }
+};
+
 }  // namespace
 
 struct HttpFront::Impl {
   explicit Impl(Server& s) : server(s) {}
 
   Server& server;
-  httplib::Server http;
+  FrontServer http;
   std::thread thread;
   std::atomic<bool> ended{false};
   int port = 0;
@@ -50,26 +208,20 @@ struct HttpFront::Impl {
   void post(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
     std::string body;
     if (!req.is_multipart_form_data()) {
-      bool tooLarge = false;
+      // A length over the limit is refused from the header, before a worker waits for a body it
+      // would only throw away.
+      if (promisesTooMuch(req)) return tooLarge(res);
+      bool over = false;
       const bool read = reader([&](const char* data, std::size_t n) {
         if (body.size() + n > kMaxBody) {
-          tooLarge = true;
+          over = true;
           return false;
         }
         body.append(data, n);
         return true;
       });
-      if (tooLarge || res.status == 413) {
-        res.status = 413;
-        res.set_content(kUnusableBody, "application/json");
-        return;
-      }
-      if (!read) {
-        res.status = 400;
-        res.set_header("Connection", "close");
-        res.set_content(kUnusableBody, "application/json");
-        return;
-      }
+      if (over || res.status == 413) return tooLarge(res);
+      if (!read) return answerAndClose(res, 400, kUnusableBody);
     }
     // Only a form body counts: a query string is not part of the protocol.
     const Form form = isFormBody(req) ? decodeForm(body) : Form{};
@@ -88,6 +240,16 @@ struct HttpFront::Impl {
     res.status = reply.status;
     res.set_content(reply.body, "application/json");
   }
+
+  static bool promisesTooMuch(const httplib::Request& req) {
+    if (!req.has_header("Content-Length")) return false;
+    const std::string text = req.get_header_value("Content-Length");
+    std::size_t length = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), length);
+    return ec == std::errc::result_out_of_range || (ec == std::errc() && length > kMaxBody);
+  }
+
+  static void tooLarge(httplib::Response& res) { answerAndClose(res, 413, kUnusableBody); }
 
   void other(const httplib::Request& req, httplib::Response& res) {
     if (Server::knowsPath(req.path)) {
@@ -113,16 +275,14 @@ HttpFront::HttpFront(Server& server) : impl_(std::make_unique<Impl>(server)) {
   http.set_payload_max_length(kMaxBody);
   http.set_pre_routing_handler([impl](const httplib::Request& req, httplib::Response& res) {
     if (impl->trusted(req)) return httplib::Server::HandlerResponse::Unhandled;
-    res.status = 403;
-    res.set_header("Connection", "close");
-    res.set_content(kRefused, "application/json");
+    answerAndClose(res, 403, kRefused);
     return httplib::Server::HandlerResponse::Handled;
   });
   // A body over the limit that the library refuses before any handler runs gets the protocol's
   // error too, not a bare status.
   http.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
     if (res.status != 413 || !res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    res.set_content(kUnusableBody, "application/json");
+    Impl::tooLarge(res);
     return httplib::Server::HandlerResponse::Handled;
   }));
   http.set_read_timeout(10, 0);

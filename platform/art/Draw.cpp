@@ -106,6 +106,8 @@ PathBuilder& PathBuilder::arcTo(double rx, double ry, double rotationDeg, bool l
     double delta = angle((x1p - cxp) / rx, (y1p - cyp) / ry, (-x1p - cxp) / rx, (-y1p - cyp) / ry);
     if (!sweep && delta > 0) delta -= 2 * kPi;
     if (sweep && delta < 0) delta += 2 * kPi;
+    // Radii too small beside the chord to compute with act as none.
+    if (!std::isfinite(delta) || !std::isfinite(cx) || !std::isfinite(cy)) return lineTo(x, y);
     const int segments = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (kPi / 2) - 1e-9)));
     const double step = delta / segments, k = 4.0 / 3 * std::tan(step / 4);
     auto point = [&](double t, double& px, double& py, double& tx, double& ty) {

@@ -28,7 +28,7 @@ constexpr int kMaxFrames = 100000;
 constexpr long long kMaxItems = 10000;
 // Positions and sizes of the art, and the numbers painters read from their params: far beyond
 // any picture on a 480-wide screen, but small enough that no loop over them runs away.
-constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxCoordinate = kMaxPathNumber;
 constexpr double kMaxParam = 10000;
 constexpr int kMaxParamDepth = 32;
 constexpr double kMaxTextSize = 1000;

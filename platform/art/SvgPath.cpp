@@ -57,6 +57,7 @@ public:
         auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value))
             throw PathSyntaxError("bad number \"" + text + "\"", pos_);
+        if (std::fabs(value) > kMaxPathNumber) throw PathSyntaxError("a number must lie between -100000 and 100000", pos_);
         pos_ = end;
         return value;
     }

@@ -15,6 +15,10 @@ public:
     std::size_t offset;
 };
 
+// Every number in path data lies within this, as every position of the art does, so that no arc
+// or curve made from them overflows.
+inline constexpr double kMaxPathNumber = 100000;
+
 // Every command of SVG path data, absolute and relative: M L H V C S Q T A Z.
 draw::Path parsePath(std::string_view d);
 

@@ -109,9 +109,10 @@ private:
             }
             return false;
         }
+        // A NUL ends the token too: the JSON parser would stop at it and take "1<NUL>x" for 1.
         size_t start = i_;
         while (i_ < t_.size() && t_[i_] != ',' && t_[i_] != '}' && t_[i_] != ']' && t_[i_] != ' ' &&
-               t_[i_] != '\t' && t_[i_] != '\n' && t_[i_] != '\r')
+               t_[i_] != '\t' && t_[i_] != '\n' && t_[i_] != '\r' && t_[i_] != '\0')
             ++i_;
         return i_ > start;
     }

@@ -1,5 +1,14 @@
 // The HTTP front on loopback: form bodies in, JSON out, 404 and 405, a lost connection, a held reply.
+#include <chrono>
+#include <cstdio>
 #include <future>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <httplib.h>
 
@@ -22,6 +31,60 @@ httplib::Client clientFor(const HttpFront& f) {
   c.set_connection_timeout(5, 0);
   c.set_read_timeout(10, 0);
   return c;
+}
+
+// Raw bytes to the front, for requests that the library's client will not make. A sender thread
+// writes while this reads, so a large body cannot stall against an unread reply.
+struct RawReply {
+  std::string bytes;
+  bool closed = false;  // the server ended the connection
+};
+
+RawReply sendRaw(const HttpFront& f, const std::string& request, int waitMs = 5000) {
+  RawReply out;
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(f.port()));
+  ::inet_pton(AF_INET, HttpFront::kAddress, &a.sin_addr);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    ::close(fd);
+    return out;
+  }
+  std::thread sender([fd, &request] {
+    for (std::size_t sent = 0; sent < request.size();) {
+      const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<std::size_t>(n);
+    }
+  });
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  char buf[65536];
+  while (std::chrono::steady_clock::now() < until) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 50) <= 0) continue;
+    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) {
+      out.closed = true;
+      break;
+    }
+    out.bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  ::shutdown(fd, SHUT_RDWR);
+  sender.join();
+  ::close(fd);
+  return out;
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string rawPost(const HttpFront& f, const std::string& headers) {
+  return "POST /Framelo/Chk_Uname HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(f.port()) +
+         "\r\nContent-Type: application/x-www-form-urlencoded\r\n" + headers + "\r\n";
 }
 
 TEST_F(Http, SignUpAndLoadOverRealHttp) {
@@ -111,6 +174,36 @@ TEST_F(Http, FormBodiesAreReadUpToTheLimitAndALargerOneGetsTheProtocolsError) {
   EXPECT_EQ(Json::parse(saved->body).value("result", ""), "ok");
 }
 
+TEST_F(Http, ABodyOverTheLimitIsRefusedAndTheConnectionClosed) {
+  // A chunked body over the limit whose rest reads as requests of their own, were it read on.
+  const std::string inner = "GET /Framelo/Load_Data HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(front.port()) +
+                            "\r\n\r\n";
+  std::string rest;
+  while (rest.size() < 256 * 1024) rest += inner;
+  auto chunk = [](const std::string& data) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+    return size + data + "\r\n";
+  };
+  const std::string chunked = rawPost(front, "Transfer-Encoding: chunked\r\n") +
+                              chunk("un=x&pad=" + std::string(HttpFront::kMaxBody, 'a')) + chunk(rest) + "0\r\n\r\n";
+  const RawReply big = sendRaw(front, chunked);
+  EXPECT_TRUE(big.closed);
+  EXPECT_EQ(big.bytes.rfind("HTTP/1.1 413", 0), 0u) << big.bytes.substr(0, 200);
+  EXPECT_EQ(countOf(big.bytes, "HTTP/1.1 "), 1u) << "the body's rest was served as requests: " << big.bytes.substr(0, 500);
+  EXPECT_NE(big.bytes.find("Connection: close"), std::string::npos);
+  EXPECT_NE(big.bytes.find("InvalidParameter"), std::string::npos);
+
+  // A length over the limit is refused from the header alone: no byte of the body is ever sent, and
+  // the answer comes well before the server's own read timeout would give up on it.
+  const RawReply promised =
+      sendRaw(front, rawPost(front, "Content-Length: " + std::to_string(HttpFront::kMaxBody + 1) + "\r\n"), 5000);
+  EXPECT_TRUE(promised.closed);
+  EXPECT_EQ(promised.bytes.rfind("HTTP/1.1 413", 0), 0u) << promised.bytes;
+  EXPECT_NE(promised.bytes.find("Connection: close"), std::string::npos);
+  EXPECT_NE(promised.bytes.find("InvalidParameter"), std::string::npos);
+}
+
 TEST_F(Http, RequestsNamedForAnotherHostOrSentByAWebPageAreRefused) {
   const std::string port = std::to_string(front.port());
   struct Case {
@@ -135,6 +228,20 @@ TEST_F(Http, RequestsNamedForAnotherHostOrSentByAWebPageAreRefused) {
     EXPECT_EQ(r->status, k.served ? 200 : 403);
     EXPECT_EQ(Json::parse(r->body, nullptr, false).value("result", ""), k.served ? "ok" : "error");
   }
+  // An Origin with no value is still a page's request; the library's client would not send one.
+  // The refused request's body, and what follows it, is never read as a request.
+  const std::string next = "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\n\r\n";
+  for (const char* origin : {"Origin:\r\n", "Origin: \r\n", "origin:\t\r\n"}) {
+    SCOPED_TRACE(origin);
+    const RawReply r = sendRaw(front, rawPost(front, std::string(origin) + "Content-Length: 4\r\n") + "un=x" + next);
+    EXPECT_EQ(r.bytes.rfind("HTTP/1.1 403", 0), 0u) << r.bytes;
+    EXPECT_NE(r.bytes.find("Forbidden"), std::string::npos);
+    EXPECT_EQ(countOf(r.bytes, "HTTP/1.1 "), 1u) << r.bytes;
+    EXPECT_TRUE(r.closed);
+  }
+  const RawReply plain = sendRaw(front, rawPost(front, "Content-Length: 4\r\nConnection: close\r\n") + "un=x");
+  EXPECT_EQ(plain.bytes.rfind("HTTP/1.1 200", 0), 0u) << plain.bytes;
+
   // A refused request changes nothing: the name it would have taken stays free.
   const std::string name = "un=%EC%B9%A8%EC%9E%85%EC%9E%90";
   auto made = clientFor(front).Post("/Framelo/Make_id", {{"Origin", "http://evil.example"}}, name + "&fc=",

@@ -45,6 +45,8 @@ TEST(ArtPath, SvgCommands) {
         {"M0 0 Q 3 3 6 0", "M0,0 C2,2,4,2,6,0"},               // quadratic raised to cubic
         {"M0 0 Q 3 3 6 0 T 12 0", "M0,0 C2,2,4,2,6,0 C8,-2,10,-2,12,0"},
         {"M 0 0 L 5 5 Z L 1 0", "M0,0 L5,5 Z L1,0"},
+        {"M-100000 100000 L1e5 -1e5", "M-100000,100000 L100000,-100000"},  // the bounds themselves
+        {"M0,0 A1e-300,1 0 0 1 10,0", "M0,0 L10,0"},  // radii too small to compute with are none
         {"  ", ""},
     };
     for (const auto& [d, expected] : cases) EXPECT_EQ(show(parsePath(d)), expected) << d;
@@ -78,6 +80,10 @@ TEST(ArtPath, MalformedPathData) {
         {"M 0 0 A 1 1 0 2 0 3 3", "arc flag"},
         {"M 0 0 Z 5", "a number after Z"},
         {"M 0 0 L 1e999 3", "bad number"},
+        // Numbers out of bounds, which an arc would otherwise turn into NaN.
+        {"M0,1e308 A1,1 0 0 1 0,0", "between -100000 and 100000 at character 4"},
+        {"M 0 0 L 3 -100000.5", "between -100000 and 100000 at character 11"},
+        {"M 0 0 A 200000 1 0 0 1 5 5", "between -100000 and 100000"},
         {"M 0 0 L . 3", "a number was expected"},
     };
     for (const auto& [d, message] : cases) {

@@ -318,6 +318,7 @@ TEST(ArtFormat, MalformedDocumentsGiveClearErrors) {
         {item(R"({"type": "rect", "w": 1e9, "h": 5})"), {"draw / w", "between -100000 and 100000"}},
         {item(R"({"type": "circle", "cx": 3, "r": 200000})"), {"draw / r", "between -100000 and 100000"}},
         {item(R"({"type": "polygon", "points": [[0, 0], [1, 1], [1e12, 0]]})"), {"points[2]", "between -100000"}},
+        {item(R"({"type": "path", "d": "M0,1e308 A1,1 0 0 1 0,0"})"), {"draw / d", "between -100000", "character 4"}},
         {item(R"({"type": "circle", "r": 3, "fill": {"radial": [0, 0, 1e8], "stops": [[0, "ink"]]}})"), {"radial", "between -100000"}},
         {item(R"({"type": "text", "text": "가", "w": 1e10})"), {"draw / w", "between -100000"}},
         {item(R"({"type": "text", "text": "가", "size": 5000})"), {"draw / size", "at most 1000"}},

@@ -1,6 +1,8 @@
 // Drawing: tints, masks, transparency, texts, capture of unshown clips and PNG encoding,
 // with a few pictures compared against expected PNGs.
 
+#include <sched.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include "display_fixture.hpp"
 #include "platform/render/Png.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/Workers.hpp"
 
 using namespace fl;
 using namespace fltest;
@@ -253,6 +256,36 @@ TEST(Render, PngRoundTripsWithAlpha) {
     EXPECT_FALSE(render::writePng(Bitmap(), outPath("none.png"), &error));
     EXPECT_FALSE(render::writePng(b, "/nonexistent-dir/x.png", &error));
     EXPECT_FALSE(error.empty());
+}
+
+// The export and capture threads are counted from the cores the process may run on, not from the
+// machine's: pinned to fewer cores, it starts fewer threads.
+TEST(Render, ThreadsAreCountedFromTheCoresThisThreadMayRunOn) {
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    std::vector<int> cores;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &mine)) cores.push_back(c);
+    if (cores.size() < 2) GTEST_SKIP() << "one usable core: nothing to pin to fewer";
+    struct Restore {
+        cpu_set_t set;
+        ~Restore() { sched_setaffinity(0, sizeof set, &set); }
+    } restore{mine};
+    for (std::size_t pinned : {std::size_t{1}, std::size_t{3}}) {
+        if (pinned >= cores.size()) continue;
+        SCOPED_TRACE(std::to_string(pinned) + " of " + std::to_string(cores.size()) + " cores");
+        cpu_set_t few;
+        CPU_ZERO(&few);
+        for (std::size_t i = 0; i < pinned; ++i) CPU_SET(cores[i], &few);
+        ASSERT_EQ(sched_setaffinity(0, sizeof few, &few), 0);
+        EXPECT_EQ(render::usableCores(), static_cast<int>(pinned));
+        EXPECT_EQ(render::workerThreads(100, 0), static_cast<int>(pinned));
+        EXPECT_EQ(render::workerThreads(100, 3), 3);  // a count asked for is kept
+        EXPECT_EQ(render::workerThreads(2, 0), std::min<int>(2, static_cast<int>(pinned)));
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof mine, &mine), 0);
+    EXPECT_EQ(render::workerThreads(100, 0), std::min<int>(4, static_cast<int>(cores.size())));  // at most four
 }
 
 // The encoding deflates strips of rows on several threads: the bytes are the same whatever the

@@ -63,6 +63,7 @@ TEST(StoreRecord, FlushesAndLoadsBack) {
 }
 
 TEST(StoreRecord, LoadsWhatABadFileStillHolds) {
+    using namespace std::string_literals;
     struct Case {
         const char* what;
         std::string text;
@@ -80,6 +81,11 @@ TEST(StoreRecord, LoadsWhatABadFileStillHolds) {
         {"a key twice", R"({"a": 1, "a": 2})", State::Whole, {"a"}},
         {"last value damaged", R"({"a": 1, "b": tru})", State::Partial, {"a"}},
         {"inner value damaged", R"({"a": 1, "b": [1, x], "c": 2})", State::Partial, {"a"}},
+        // The JSON reader takes a NUL byte for the end of its input, so "1<NUL>x" must not read as 1.
+        {"a NUL inside a number", "{\"a\":1\0x}"s, State::Partial, {}},
+        {"a NUL after the last value", "{\"a\":1,\"b\":true\0}"s, State::Partial, {"a"}},
+        {"a NUL inside a text", "{\"a\":1,\"b\":\"x\0y\"}"s, State::Partial, {"a"}},
+        {"a NUL inside a list", "{\"a\":1,\"b\":[2\0]}"s, State::Partial, {"a"}},
     };
     TempDir dir;
     for (const Case& c : cases) {
