@@ -199,9 +199,9 @@ TEST_F(EditorStage, StageAndExportClipShowTheSamePictureOfAPage) {
     page.charLook(1)[CharLook::topNum] = "1011";  // one rule for the top worn over everything
     putPage(1, page);
     showPage(1);
-    EXPECT_EQ(stageClip().character(1)->clip("mc_top")->currentLabel(), "t0");
+    EXPECT_EQ(stageClip().character(1)->clip("mc_top")->currentLabel(), "t1011");
     EXPECT_EQ(stageClip().character(1)->clip("mc_toptop")->currentLabel(), "t1011");
-    EXPECT_EQ(drawPage(1).character(1)->clip("mc_top")->currentLabel(), "t0");
+    EXPECT_EQ(drawPage(1).character(1)->clip("mc_top")->currentLabel(), "t1011");
     EXPECT_EQ(drawPage(1).character(1)->clip("mc_toptop")->currentLabel(), "t1011");
     // The export restacks its pages only when it captures; here as it would.
     depthRestack(drawPage(1), r().tempFramelo[1].DepthInfo);

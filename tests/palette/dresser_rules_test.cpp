@@ -48,9 +48,9 @@ const std::vector<Routing> kRoutings = {
     {"pants after an outfit", {{12, 1}, {9, 5}},
      {{"mc_set", "set0"}, {"mc_topset", "set0"}, {"mc_toppants", "p5"}, {"mc_topshoes", "set1"}},
      {{CharLook::setNum, "0"}, {CharLook::pantsNum, "5"}, {CharLook::shoesNum, "1"}}},
-    // One rule for the editing stage and the exported picture: top 1011 on its upper layer alone.
+    // One rule for the editing stage and the exported picture: top 1011 on both top layers.
     {"full-set top 1011 after an outfit", {{12, 2}, {8, 11, true}},
-     {{"mc_top", "t0"}, {"mc_toptop", "t1011"}, {"mc_set", "set0"}, {"mc_topset", "set0"}, {"mc_topshoes", "set2"}},
+     {{"mc_top", "t1011"}, {"mc_toptop", "t1011"}, {"mc_set", "set0"}, {"mc_topset", "set0"}, {"mc_topshoes", "set2"}},
      {{CharLook::topNum, "1011"}, {CharLook::setNum, "0"}}},
     {"an ordinary top after 1011", {{8, 11, true}, {8, 5}},
      {{"mc_top", "t5"}, {"mc_toptop", "t0"}}, {{CharLook::topNum, "5"}}},
