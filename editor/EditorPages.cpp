@@ -99,6 +99,9 @@ void menuclip2::frameloPageResetProc(int k) {
             frameloPageSet();
         }
     } else if (k == 2) {
+        // The shown page outlives the deletion unless it is the last: its typing is kept
+        // before the stage is redrawn from the records.
+        if (currentFrameloPageNum != frameloPageNum) frameloTextCommit(CommitPath::pageSwitch);
         emptyPage(frameloPageNum);
         frameloMakeStageClear();
         --frameloPageNum;

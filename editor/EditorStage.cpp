@@ -163,9 +163,17 @@ void menuclip2::addEventListenerAll() {
 
 void menuclip2::removeEventListenerAll() {
     // A finger still down on an object when the editor is left: its drag ends here and its
-    // release, arriving later, finds no handler and writes nothing.
-    if (const std::shared_ptr<fl::DisplayObject> dragged = root.services().stage.dragging())
-        if (stage_ && stage_->contains(dragged.get())) dragged->stopDrag();
+    // release, arriving later, finds no handler and writes nothing, so the object goes back
+    // to the place its page keeps.
+    const std::shared_ptr<fl::DisplayObject> dragged = root.services().stage.dragging();
+    if (dragged && stage_ && stage_->contains(dragged.get())) {
+        dragged->stopDrag();
+        for (StageKind kind : kKinds)
+            for (int n = 1; n <= info(kind).count; ++n)
+                if (stageObject(kind, n) == dragged)
+                    if (const auto place = storedPlacement(root.tempFramelo[currentFrameloPageNum], info(kind).drawKind, n))
+                        placeObject(*dragged, *place);
+    }
     for (StageKind kind : kKinds)
         for (int n = 1; n <= info(kind).count; ++n) stageObjectListen(kind, n, false);
 }

@@ -499,23 +499,15 @@ void PaletteCore::recordRotation(int kind, int k, double rotation) {
     }
 }
 
-namespace {
-
-// The selection a tool may act on: a present object of the shown page. A selection left
-// above the page's count (a page shown under another palette) would write an empty slot.
-int actingSelection(int kind, int selection, int count) {
-    if (selection < 1) return 0;
-    if (kind != kindChar && selection > count) return 0;
-    return selection;
+int PaletteCore::actingSelection(int kind) {
+    const int* selection = objectSelection(kind);
+    if (!selection || *selection < 1) return 0;
+    if (kind == kindChar) return editor().charSlotHeld(*selection) ? *selection : 0;
+    return *selection <= objectCount(kind) ? *selection : 0;
 }
 
-}  // namespace
-
 bool PaletteCore::scaleToolProc(int kind, int tool) {
-    int* selection = objectSelection(kind);
-    if (!selection) return false;
-    const int count = objectCount(kind);
-    const int s = actingSelection(kind, *selection, count);
+    const int s = actingSelection(kind);
     if (s == 0) return false;
     const std::shared_ptr<fl::Clip> object = stageObject(kind, s);
     if (!object) return false;
@@ -554,9 +546,7 @@ bool PaletteCore::scaleToolProc(int kind, int tool) {
 }
 
 bool PaletteCore::rotateToolProc(int kind, int degrees) {
-    int* selection = objectSelection(kind);
-    if (!selection) return false;
-    const int s = actingSelection(kind, *selection, objectCount(kind));
+    const int s = actingSelection(kind);
     if (s == 0) return false;
     const std::shared_ptr<fl::Clip> object = stageObject(kind, s);
     if (!object) return false;

@@ -116,6 +116,9 @@ public:
     int objectMaxNum(int kind) const;
     int* objectSelection(int kind);
     int* objectStackTop(int kind);
+    // The selection every tool, tap and tint acts on: a present object of the shown page, else
+    // 0. A selection left from another page would write into an empty slot.
+    int actingSelection(int kind);
 
     // Solid tints of the editing stage's speech text k / image text k, and of page p's in the
     // editor's export clip: colour 2 white, any other black.

@@ -358,12 +358,14 @@ void PaletteDresser::mcSubAreaProc3(int n) {
     if (!ed.subAreaTapOk(kDresser, n)) return;
     root.gameEffectSound(3);
     charPageSync();
-    if (ed.selectCharNum == 0) {
+    int s = ed.actingSelection(kindChar);
+    if (s == 0) {
         if (dresserArea()->clip("mc_charaddclip")->currentFrame() != 1) return;
         // The new character takes the tapped item at once; a body item replaces its body 1.
-        if (charAddProc() == 0) return;
+        s = charAddProc();
+        if (s == 0) return;
     }
-    charDressProc(ed.selectCharNum, k, number, fullSet);
+    charDressProc(s, k, number, fullSet);
 }
 
 // ---------------------------------------------------------------- tools
@@ -376,7 +378,7 @@ void PaletteDresser::mcSubAreaTProc3(int k) {
     root.gameEffectSound(2);
     charPageSync();
     const std::shared_ptr<fl::Clip> area = dresserArea();
-    const int s = ed.selectCharNum;
+    const int s = ed.actingSelection(kindChar);
     switch (k) {
         case 1:
             if (s == 0) return;

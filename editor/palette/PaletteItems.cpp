@@ -253,7 +253,7 @@ void PaletteItems::characterPlace(int c, double x, double y) {
 
 void PaletteItems::charSetItemApplyProc(int n) {
     menuclip2& ed = editor();
-    int c = ed.selectCharNum;
+    int c = ed.actingSelection(kindChar);
     // With none chosen, a new character in the free slot wears it; with two, nobody does.
     if (c == 0) c = ed.charAddProc();
     if (c == 0) return;
@@ -277,7 +277,7 @@ void PaletteItems::fullSetItemApplyProc(int n) {
     // The weather stays as the page has it.
     root.tempFrameloBgDataSave(p, kFullSetCategory, n, 0, textToNumber(root.tempFramelo[p].BgNum[BgEntry::weatherNum]));
 
-    int c = ed.selectCharNum;
+    int c = ed.actingSelection(kindChar);
     if (c == 0) c = ed.charAddProc();
     if (c != 0) {
         characterPlace(c, 88, 310);
@@ -293,12 +293,12 @@ void PaletteItems::fullSetObjectApply(int kind, int n) {
     menuclip2& ed = editor();
     AppRoot& root = appRootOf();
     const int p = ed.currentFrameloPageNum;
-    int k = *ed.objectSelection(kind);
+    int k = ed.actingSelection(kind);
     if (k == 0) {
         // Another palette may have left this kind's add state from another page.
         ed.addRemoveStateClipSet(kind, ed.objectCount(kind));
         if (!ed.stackedAddProc(kind)) return;  // at its maximum: the kind is left alone
-        k = *ed.objectSelection(kind);
+        k = ed.actingSelection(kind);
     }
     const fl::Point place = fullSetPlace(kind, n);
     const std::shared_ptr<fl::Clip> object = kind == kindPet ? ed.mc_makestage()->pet(k) : ed.mc_makestage()->effect(k);
@@ -388,10 +388,10 @@ void PaletteItems::objectItemApply(int n, int category, int number) {
     AppRoot& root = appRootOf();
     const ObjectPalette& op = objectPalette(n);
     const int p = ed.currentFrameloPageNum;
-    int k = *ed.objectSelection(op.kind);
+    int k = ed.actingSelection(op.kind);
     if (k == 0) {
         if (!ed.stackedAddProc(op.kind)) return;
-        k = *ed.objectSelection(op.kind);
+        k = ed.actingSelection(op.kind);
     }
     const bool pet = op.kind == kindPet;
     const std::shared_ptr<fl::Clip> object = pet ? ed.mc_makestage()->pet(k) : ed.mc_makestage()->effect(k);
@@ -480,7 +480,7 @@ void PaletteItems::mcSubAreaProc6(int k) {
 void PaletteItems::speechTextStyleApply(int k) {
     menuclip2& ed = editor();
     AppRoot& root = appRootOf();
-    const int s = ed.selectTextNum;
+    const int s = ed.actingSelection(kindText);
     if (s == 0) {
         ed.stackedAddProc(kindText, k);
         return;
@@ -495,7 +495,7 @@ void PaletteItems::speechTextStyleApply(int k) {
 void PaletteItems::imageTextPictureApply(int k) {
     menuclip2& ed = editor();
     AppRoot& root = appRootOf();
-    const int s = ed.selectImageTextNum;
+    const int s = ed.actingSelection(kindImageText);
     if (s == 0) {
         ed.stackedAddProc(kindImageText, k);
         return;
@@ -523,14 +523,14 @@ void PaletteItems::textTintProc(int code) {
     AppRoot& root = appRootOf();
     const int p = ed.currentFrameloPageNum;
     if (textKindShown(*ed.contentsClip(6)) == kindText) {
-        const int s = ed.selectTextNum;
+        const int s = ed.actingSelection(kindText);
         if (s == 0) return;
         ed.textColorSet(s, code);
         root.drawClipColorProc(p, s, 1, code);
         root.tempFrameloTextColorDataSave(p, s, code);
         return;
     }
-    const int s = ed.selectImageTextNum;
+    const int s = ed.actingSelection(kindImageText);
     if (s == 0) return;
     ed.imageTextColorSet(s, code);
     root.drawClipColorProc(p, s, 2, code);

@@ -1,6 +1,7 @@
 #include "page/render/PageDraw.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/TextUtil.hpp"
 #include "page/NumberText.hpp"
@@ -13,15 +14,36 @@ void solidTint(fl::DisplayObject& object, double colour) {
     object.setTint(fl::art::Color::rgb(colour == 2 ? 0xFFFFFF : 0x000000));
 }
 
-std::shared_ptr<fl::Clip> drawKindObject(const MakeStageClip& page, int kind, int k) {
-    auto within = [k](int last) { return k >= 1 && k <= last; };
+namespace {
+
+// How many objects a DrawKind has on a page; 0 for any other kind.
+int drawKindCount(int kind) {
     switch (kind) {
-    case 3: return within(PageData::kChars) ? page.character(k) : nullptr;
-    case 4: return within(PageData::kPets) ? page.pet(k) : nullptr;
-    case 5: return within(PageData::kEffects) ? page.effect(k) : nullptr;
-    case 6: return within(PageData::kTexts) ? page.text(k) : nullptr;
-    case 7: return within(PageData::kImageTexts) ? page.imageText(k) : nullptr;
-    default: return nullptr;
+    case 3: return PageData::kChars;
+    case 4: return PageData::kPets;
+    case 5: return PageData::kEffects;
+    case 6: return PageData::kTexts;
+    case 7: return PageData::kImageTexts;
+    default: return 0;
+    }
+}
+
+// The five placement texts that follow an entry's picture element.
+template <std::size_t W>
+std::span<const std::string, 5> placementOf(std::span<const std::string, W> entry) {
+    return entry.template subspan<PetEffectEntry::x, 5>();
+}
+
+}  // namespace
+
+std::shared_ptr<fl::Clip> drawKindObject(const MakeStageClip& page, int kind, int k) {
+    if (k < 1 || k > drawKindCount(kind)) return nullptr;
+    switch (kind) {
+    case 3: return page.character(k);
+    case 4: return page.pet(k);
+    case 5: return page.effect(k);
+    case 6: return page.text(k);
+    default: return page.imageText(k);
     }
 }
 
@@ -36,13 +58,18 @@ void placeObject(fl::DisplayObject& object, std::span<const std::string, 5> plac
     object.setRotation(textToNumber(placement[CharPos::rotation]));
 }
 
-namespace {
-
-// The five placement texts that follow an entry's picture element.
-template <std::size_t W>
-std::span<const std::string, 5> placementOf(std::span<const std::string, W> entry) {
-    return entry.template subspan<PetEffectEntry::x, 5>();
+std::optional<std::span<const std::string, 5>> storedPlacement(const PageData& record, int kind, int k) {
+    if (k < 1 || k > drawKindCount(kind)) return std::nullopt;
+    switch (kind) {
+    case 3: return record.charPos(k);
+    case 4: return placementOf(record.pet(k));
+    case 5: return placementOf(record.effect(k));
+    case 6: return placementOf(record.text(k));
+    default: return placementOf(record.imageText(k));
+    }
 }
+
+namespace {
 
 void tint(const std::function<void(int, double)>& routine, fl::DisplayObject& object, int k,
           const std::string& colour) {
@@ -72,10 +99,13 @@ void drawText(MakeStageClip& page, int k, std::span<const std::string, TextEntry
     if (choices.hideInputBg) balloon->object("mc_inputbg")->setVisible(false);
     placeObject(*balloon, placementOf(entry));
     tint(choices.textTint, *balloon, k, entry[TextEntry::colorNum]);
-    const std::string& style = entry[TextEntry::textTypNum];
-    if (style != "0") {
-        if (choices.balloon == PageDrawChoices::Balloon::byLabel) balloon->gotoAndStop(frameLabel(labels::balloon, style));
-        else balloon->gotoAndStop(static_cast<int>(textToNumber(style)));
+    // Style n is the balloon's frame n; any other value (a damaged page) keeps the balloon
+    // the stage shows, as "0" does.
+    const double style = textToNumber(entry[TextEntry::textTypNum]);
+    if (style >= 1 && style <= balloon->totalFrames() && style == std::floor(style)) {
+        const int n = static_cast<int>(style);
+        if (choices.balloon == PageDrawChoices::Balloon::byLabel) balloon->gotoAndStop(frameLabel(labels::balloon, n));
+        else balloon->gotoAndStop(n);
     }
     const std::string& content = entry[TextEntry::text];
     if (choices.content == PageDrawChoices::Content::stored || isRealText(content)) page.textInput(k)->setText(content);

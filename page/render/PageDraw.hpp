@@ -6,11 +6,13 @@
 //
 // Every element is read as the record stores it: labels join a prefix and the stored text,
 // placements and tests read the text as a number (junk reads as 0). Nothing is floored or
-// limited on the way. A layer that a rule does not set keeps what the stage showed before,
+// limited on the way, but for a speech text's balloon style, which must name one of the
+// balloon's styles. A layer that a rule does not set keeps what the stage showed before,
 // so each renderer clears its stage first.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -38,6 +40,10 @@ void depthRestack(MakeStageClip& page, std::span<const std::string> depthInfo);
 
 // x, y, scaleX, scaleY and rotation from five stored texts, as they read.
 void placeObject(fl::DisplayObject& object, std::span<const std::string, 5> placement);
+
+// The five stored placement texts of object k of a DrawKind, numbered as drawKindObject
+// numbers them; empty for any other kind or number.
+std::optional<std::span<const std::string, 5>> storedPlacement(const PageData& record, int kind, int k);
 
 // Where the renderers differ.
 struct PageDrawChoices {

@@ -49,10 +49,10 @@ struct GarmentRule {
 
 // Items drawn over the other garments: a top worn over everything, pants over the top,
 // boots over the trouser legs, outfits with a hood over the hair. The top worn over
-// everything stands on the upper layer alone, on every page stage alike, so the editing
-// stage shows what the exported picture will.
+// everything stands on both top layers, on every page stage alike, so the editing stage
+// shows what the exported picture will.
 const GarmentRule kGarmentRules[] = {
-    {Garment::top, -1, {1011}, Place::upper, "t", true},
+    {Garment::top, -1, {1011}, Place::both, "t", true},
     {Garment::top, -1, {}, Place::lower, "t", false},
     {Garment::pants, -1, {5}, Place::upper, "p", true},
     {Garment::pants, -1, {}, Place::lower, "p", true},

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/render/Renderer.hpp"
+#include "tests/page/page_pictures.hpp"
 
 namespace framelo::test {
 
@@ -35,9 +35,7 @@ void EditorTest::showPage(int p) {
     ed().frameloPageAddSet(p);
 }
 
-fl::Bitmap EditorTest::pictureOf(const MakeStageClip& page) {
-    return fl::render::capture(page, {0, 0, MakeStageClip::kSize, MakeStageClip::kSize});
-}
+fl::Bitmap EditorTest::pictureOf(const MakeStageClip& page) { return pagePicture(page); }
 
 std::string EditorTest::outPath(const std::string& name) {
     const std::string dir = std::string(FRAMELO_TEST_OUT_DIR) + "/editor";

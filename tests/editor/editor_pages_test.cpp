@@ -178,6 +178,49 @@ TEST_F(EditorPages, ResetAndDeletionKeepThePagesPastTheLastEmpty) {
     EXPECT_EQ(r().tempFramelo[1], PageData());
 }
 
+TEST_F(EditorPages, DeletingTheLastPageKeepsTheWordsTypedOnAShownPageThatStays) {
+    const std::string typed = "마지막 장은 지워요";
+    struct Case {
+        const char* what;
+        int shown;
+        bool kept;  // the shown page survives and stores its typing
+    };
+    const Case cases[] = {
+        {"page 2 of 3, the new last page", 2, true},
+        {"page 1 of 3, before the new last page", 1, true},
+        {"page 3 of 3, the page deleted", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ed().frameloPageResetProc(3);
+        putPage(1, pageWithText());
+        showPage(1);
+        for (int n = 2; n <= 3; ++n) {
+            headless.tap("menuMC2.mc_makemainmenu7");
+            headless.tap("mc_framelopageaddbtnclip.mc_pageadd1");  // a copy of the shown page
+        }
+        ASSERT_EQ(ed().frameloPageNum, 3);
+        if (c.shown != 3) headless.tap("mc_pageviewclip.btn_blank" + std::to_string(c.shown));
+        ASSERT_EQ(ed().currentFrameloPageNum, c.shown);
+        headless.tap(std::string("mc_makestage.mc_text1"));
+        headless.typeText(typed);
+        headless.tap("menuMC2.mc_makemainmenu8");
+        headless.tap("mc_framelopageresetbtnclip.mc_pagereset2");
+        pump(PopupEntryEffectClip::kLastFrame);
+        headless.tap("messageMC.btn_yes1_1");
+        pump();
+        ASSERT_EQ(ed().frameloPageNum, 2);
+        ASSERT_EQ(ed().currentFrameloPageNum, 2);
+        for (int p = 1; p <= 2; ++p) {
+            const std::string stored = c.kept && p == c.shown ? typed : std::string(kTextPlaceholder);
+            EXPECT_EQ(r().tempFramelo[p].text(1)[TextEntry::text], stored) << "page " << p;
+            EXPECT_EQ(drawPage(p).textInput(1)->text(), stored) << "page " << p;
+        }
+        EXPECT_EQ(stageClip().textInput(1)->text(), r().tempFramelo[2].text(1)[TextEntry::text]);
+        expectEmptyAfter(*this, r(), ed());
+    }
+}
+
 TEST_F(EditorPages, EveryKindsTopAndSelectionFollowTheShownPage) {
     ed().frameloPageResetProc(3);
     ed().frameloPageAddProc(2);

@@ -2,6 +2,9 @@
 
 #include "tests/editor/editor_fixture.hpp"
 
+#include "platform/render/Png.hpp"
+#include "tests/page/page_pictures.hpp"
+
 namespace framelo::test {
 namespace {
 
@@ -74,23 +77,50 @@ TEST_F(Editor, SlotLocksFollowTheLevelAtEachEntry) {
 }
 
 TEST_F(Editor, PicturesOfTheScreen) {
-    putPage(1, fullPage());
+    // A still page: rain plays on the stage, and the export captures whatever drop it shows.
+    PageData page = fullPage();
+    page.BgNum[BgEntry::weatherNum] = "0";
+    putPage(1, page);
     showPage(1);
-    ASSERT_TRUE(headless.screenshot(outPath("editor_full_page.png")));
-    const std::pair<int, const char*> panels[] = {{7, "editor_panel_pageadd.png"}, {8, "editor_panel_reset.png"},
-                                                  {9, "editor_panel_save.png"}};
+    // The window shows the page as its export captures it: only the close button stands over it.
+    const fl::Bitmap full = headless.screenshot();
+    ASSERT_TRUE(fl::render::writePng(full, outPath("editor_full_page.png"), nullptr));
+    fl::Rect closeButton = ed().object("btn_x")->getBounds(&stageClip());
+    closeButton = {closeButton.x - 2, closeButton.y - 2, closeButton.w + 4, closeButton.h + 4};  // its soft edge
+    const Overlay onScreen{stageClip().localToGlobal({0, 0}), closeButton};
+    // A few edge pixels round differently on the window than in a capture.
+    EXPECT_LT(differingPixels(full, exportedPagePicture(r(), 1), 2, onScreen), full.width() * full.width() / 1000);
+
+    // Each panel shows over the screen while open and leaves no trace once folded in.
     r().qlyGameLevelNum = 4;
     visitAgain();
+    const std::pair<int, const char*> panels[] = {{7, "editor_panel_pageadd.png"}, {8, "editor_panel_reset.png"},
+                                                  {9, "editor_panel_save.png"}};
     for (auto [tab, file] : panels) {
+        SCOPED_TRACE(file);
+        const fl::Bitmap closed = headless.screenshot();
         headless.tap("menuMC2.mc_makemainmenu" + std::to_string(tab));
         ASSERT_TRUE(ed().panelOpen(tab));
-        ASSERT_TRUE(headless.screenshot(outPath(file)));
+        const fl::Bitmap open = headless.screenshot();
+        ASSERT_TRUE(fl::render::writePng(open, outPath(file), nullptr));
+        const fl::Rect panel = (tab == 7 ? ed().pageAddPanel() : tab == 8 ? ed().pageResetPanel() : ed().savePanel())
+                                   ->getBounds(&headless.root());
+        // Most of the panel's box shows the panel, not what was there before.
+        EXPECT_GT(differingPixels(closed, open), panel.w * panel.h / 4);
         headless.tap("menuMC2.mc_makemainmenu" + std::to_string(tab));
+        EXPECT_EQ(differingPixels(closed, headless.screenshot()), 0);
     }
+
+    // At ten pages the add tab shows the page-limit notice instead.
     ed().frameloPageNum = 10;
+    const fl::Bitmap before = headless.screenshot();
     headless.tap("menuMC2.mc_makemainmenu7");
     pump(8);
-    ASSERT_TRUE(headless.screenshot(outPath("editor_page_limit_notice.png")));
+    const fl::Bitmap notice = headless.screenshot();
+    ASSERT_TRUE(fl::render::writePng(notice, outPath("editor_page_limit_notice.png"), nullptr));
+    const fl::Rect guide = ed().pageAddGuide()->getBounds(&headless.root());
+    EXPECT_GT(differingPixels(before, notice), guide.w * guide.h / 4);
+    EXPECT_FALSE(ed().panelOpen(7));
 }
 
 }  // namespace

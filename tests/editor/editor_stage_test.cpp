@@ -179,6 +179,56 @@ TEST_F(EditorStage, SeventyEightListenersAfterEveryVisitAndNoneAway) {
     EXPECT_EQ(r().tempFramelo[1].PetData, before.PetData);
 }
 
+TEST_F(EditorStage, ADragCutShortByLeavingPutsTheObjectBackWhereThePageKeepsIt) {
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.object);
+        putPage(1, fullPage());
+        showPage(1);
+        const auto object = stageClip().getChildByName(c.object);
+        const auto exported = drawKindObject(drawPage(1), static_cast<int>(c.kind) + 3, c.k);
+        const std::pair<double, double> kept{object->x(), object->y()};
+        headless.press(path(c.object));
+        headless.moveTo(stage.pointer().x + 60, stage.pointer().y + 40);
+        ASSERT_NE(std::make_pair(object->x(), object->y()), kept) << "the drag moved it";
+        headless.pressBack();
+        ASSERT_EQ(r().gameMenuNum, 1);
+        headless.releaseAt(stage.pointer().x, stage.pointer().y);
+        EXPECT_EQ(std::make_pair(object->x(), object->y()), kept);
+        EXPECT_EQ(std::make_pair(exported->x(), exported->y()), kept);
+        EXPECT_EQ(stored(r().tempFramelo[1], c.kind, c.k), stored(fullPage(), c.kind, c.k));
+        // Back in the editor without a redraw, the stage shows what save and export use.
+        r().menuProc(2);
+        pump();
+        EXPECT_EQ(std::make_pair(object->x(), object->y()), kept);
+    }
+}
+
+TEST_F(EditorStage, AnOpenedPageWithADamagedBalloonStyleKeepsABalloonThatExists) {
+    // The stored style, and the balloon frame it gives on the stage and in the export clip
+    // (0: the frame shown before the page opened).
+    const std::pair<const char*, int> cases[] = {{"1", 1}, {"2", 2}, {"2.0", 2}, {"0", 0},  {"3", 0},
+                                                 {"3e9", 0}, {"-1", 0}, {"1.5", 0}, {"nan", 0}, {"두", 0}};
+    for (auto [style, frame] : cases) {
+        SCOPED_TRACE(style);
+        PageData before = fullPage();
+        before.text(1)[TextEntry::textTypNum] = "2";
+        putPage(1, before);
+        showPage(1);
+        PageData saved = fullPage();
+        saved.text(1)[TextEntry::textTypNum] = style;
+        r().myFrameloData[1][1] = saved;
+        r().myFrameloDataSlot[0] = "1";
+        r().isMyFrameloEditMoveNum = 1;
+        r().isMyFrameloEditSlotNum = 1;
+        r().isMyFrameloEditMaxPageNum = 1;
+        r().menuProc(1);
+        r().menuProc(2);
+        EXPECT_EQ(stageClip().text(1)->currentFrame(), frame ? frame : 2);
+        EXPECT_EQ(drawPage(1).text(1)->currentFrame(), frame ? frame : 2);
+        EXPECT_EQ(stageClip().textInput(1)->text(), saved.text(1)[TextEntry::text]) << "the rest of the page is drawn";
+    }
+}
+
 TEST_F(EditorStage, RestackPutsAnObjectTakenOffTheStageBackOnTop) {
     PageData page = fullPage();
     putPage(1, page);
@@ -199,9 +249,9 @@ TEST_F(EditorStage, StageAndExportClipShowTheSamePictureOfAPage) {
     page.charLook(1)[CharLook::topNum] = "1011";  // one rule for the top worn over everything
     putPage(1, page);
     showPage(1);
-    EXPECT_EQ(stageClip().character(1)->clip("mc_top")->currentLabel(), "t0");
+    EXPECT_EQ(stageClip().character(1)->clip("mc_top")->currentLabel(), "t1011");
     EXPECT_EQ(stageClip().character(1)->clip("mc_toptop")->currentLabel(), "t1011");
-    EXPECT_EQ(drawPage(1).character(1)->clip("mc_top")->currentLabel(), "t0");
+    EXPECT_EQ(drawPage(1).character(1)->clip("mc_top")->currentLabel(), "t1011");
     EXPECT_EQ(drawPage(1).character(1)->clip("mc_toptop")->currentLabel(), "t1011");
     // The export restacks its pages only when it captures; here as it would.
     depthRestack(drawPage(1), r().tempFramelo[1].DepthInfo);

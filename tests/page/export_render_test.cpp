@@ -42,7 +42,7 @@ TEST_F(ExportRenderTest, GarmentsOfEachCharacterFollowItsOwnLook) {
         std::vector<std::tuple<int, std::string, std::string>> layers;
     };
     const Case cases[] = {
-        {"top 1011 on the upper layer alone", {{1, CharLook::topNum, "1011"}}, {{1, "mc_top", "t0"}, {1, "mc_toptop", "t1011"}}},
+        {"top 1011 on both layers", {{1, CharLook::topNum, "1011"}}, {{1, "mc_top", "t1011"}, {1, "mc_toptop", "t1011"}}},
         {"another top below", {{1, CharLook::topNum, "5"}}, {{1, "mc_top", "t5"}, {1, "mc_toptop", "t0"}}},
         {"pants 5 of character 2 on top", {{2, CharLook::pantsNum, "5"}},
          {{2, "mc_pants", "p0"}, {2, "mc_toppants", "p5"}, {1, "mc_pants", "p0"}}},

@@ -107,7 +107,7 @@ TEST_F(MirrorTest, CharSubProcFollowsTheGarmentRules) {
         {2, 4, 0, {{"mc_eyebrow", "eb4"}}},
         {7, 6, 0, {{"mc_hairb", "hb6"}}},
         {11, 29, 0, {{"mc_accessories", "a29"}}},
-        {8, 1011, 0, {{"mc_top", "t0"}, {"mc_toptop", "t1011"}}},
+        {8, 1011, 0, {{"mc_top", "t1011"}, {"mc_toptop", "t1011"}}},
         {8, 4, 0, {{"mc_top", "t4"}, {"mc_toptop", "t0"}}},
         {9, 5, 0, {{"mc_pants", "p0"}, {"mc_toppants", "p5"}}},
         {9, 2, 0, {{"mc_pants", "p2"}, {"mc_toppants", "p0"}}},

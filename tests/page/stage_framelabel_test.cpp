@@ -36,7 +36,7 @@ struct GarmentCase {
 
 TEST(FrameLabel, GarmentRulesPlaceEachItemOnItsLayers) {
     const GarmentCase cases[] = {
-        {Garment::top, "1011", "0", {"t0", "t1011", true, true}},
+        {Garment::top, "1011", "0", {"t1011", "t1011", true, true}},
         {Garment::top, "5", "0", {"t5", "t0", true, false}},
         {Garment::top, "0", "0", {"t0", "t0", true, false}},
         {Garment::pants, "5", "0", {"p0", "p5", true, true}},
@@ -84,7 +84,7 @@ TEST(FrameLabel, CharacterLabelsReadEachCharacterOfThePage) {
     };
     const std::vector<std::string> expectOne = {
         "=c3", "mc_eyebrow=eb1", "mc_eyes=e2", "mc_mouth=m4", "mc_balltouch=bt5", "mc_hairf=hf6", "mc_hairb=hb1",
-        "mc_top=t0", "mc_toptop=t1011", "mc_pants=p0", "mc_toppants=p5", "mc_shoes=s0", "mc_topshoes=set16",
+        "mc_top=t1011", "mc_toptop=t1011", "mc_pants=p0", "mc_toppants=p5", "mc_shoes=s0", "mc_topshoes=set16",
         "mc_accessories=a9", "mc_set=set0", "mc_topset=set0"};
     const std::vector<std::string> expectTwo = {
         "=c1001", "mc_eyebrow=eb1001", "mc_eyes=e1001", "mc_mouth=m1001", "mc_balltouch=bt1001",

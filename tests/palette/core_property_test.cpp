@@ -8,6 +8,7 @@
 #include "page/render/PageDraw.hpp"
 #include "platform/display/Clip.hpp"
 #include "platform/render/Renderer.hpp"
+#include "tests/page/page_pictures.hpp"
 #include "tests/palette/palette_fixture.hpp"
 
 namespace framelo::test {
@@ -21,24 +22,6 @@ protected:
         choices.restack = true;
         pageDraw(*fresh, record(), choices);
         return fresh;
-    }
-
-    // Pixels of two pictures of the page that differ by more than a rounding step; the stage
-    // keeps scale steps unrounded while the record has one decimal.
-    static int differingPixels(const fl::Bitmap& a, const fl::Bitmap& b) {
-        int differ = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const std::uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
-                for (int shift = 0; shift < 32; shift += 8) {
-                    const int d = std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
-                    if (d > 48) {
-                        ++differ;
-                        break;
-                    }
-                }
-            }
-        return differ;
     }
 
     bool present(int kind, int k) {
@@ -116,7 +99,8 @@ TEST_F(PalettePropertyTest, RandomPaletteOperationsKeepStageExportClipAndRecordI
         const auto fresh = freshDrawing();
         const fl::Bitmap shown = fl::render::capture(stage(), {0, 0, 480, 480});
         const fl::Bitmap drawn = fl::render::capture(*fresh, {0, 0, 480, 480});
-        ASSERT_LE(differingPixels(shown, drawn), 40);
+        // The stage keeps scale steps unrounded while the record has one decimal.
+        ASSERT_LE(differingPixels(shown, drawn, 48), 40);
         expectSameObjects(drawPage(), *fresh);
         if (HasFailure()) break;
     }

@@ -51,6 +51,7 @@ protected:
     }
     // A character standing in slot 1 and selected, as the dresser leaves one.
     void characterStands() {
+        record().charLook(1)[CharLook::bodyNum] = "1";
         r->tempCharViewNum[page()] = 1;
         ed().selectCharNum = 1;
         onStage(kindChar, 1)->setPosition(240, 225);

@@ -1,6 +1,6 @@
-// Pictures of the dresser for a person to look at (test-out/palette/), and the one check a
-// picture can make: a dressed character looks the same on the editing stage and in the
-// exported picture.
+// The dresser's views, each checked against what it offers, and a dressed character that
+// looks the same on the editing stage and in the exported picture. The pictures are also
+// written under the build's test output (palette/) for a person to look at.
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "page/render/PageDraw.hpp"
 #include "platform/render/Png.hpp"
 #include "platform/render/Renderer.hpp"
+#include "tests/page/page_pictures.hpp"
 #include "tests/palette/dresser_fixture.hpp"
 
 namespace framelo::test {
@@ -20,23 +21,21 @@ std::string out(const std::string& name) {
     return (dir / name).string();
 }
 
-// Pixels whose channels differ by more than a rounding step.
-int differingPixels(const fl::Bitmap& a, const fl::Bitmap& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const std::uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
-            for (int shift : {0, 8, 16})
-                if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 2) {
-                    ++n;
-                    break;
-                }
-        }
-    return n;
-}
-
 class DresserPictures : public DresserTest {
 protected:
+    std::shared_ptr<fl::Clip> button(int b) { return area().clip("btn_blank" + std::to_string(b)); }
+    // The label of the part that button b shows; an outfit's shoes are drawn under it.
+    std::string partShown(int b) {
+        std::string label;
+        for (const auto& c : button(b)->object("mc_itempicture")->children())
+            if (c->visible() && c->asClip()) label = c->asClip()->currentLabel();
+        return label;
+    }
+    int buttonsShown() {
+        int n = 0;
+        while (n < PaletteDresser::kItemButtons && button(n + 1)->visible()) ++n;
+        return n;
+    }
     // Two characters dressed in every category, one of them from the full sets.
     void dressTwo() {
         ownAllFullSets();
@@ -67,19 +66,38 @@ protected:
 
 TEST_F(DresserPictures, ThePaletteOnSeveralCategoriesAndTheFullSetView) {
     tapTool(2);
+    // Each category view offers that category's parts, tab lit, and a tap puts on the part
+    // its button shows.
     for (int k : {1, 3, 6, 8, 12}) {
+        SCOPED_TRACE("category " + std::to_string(k));
         show(k);
         headless.screenshot(out("dresser_c" + std::to_string(k) + ".png"));
+        EXPECT_EQ(area().currentLabel(), "c" + std::to_string(k));
+        for (int t = 1; t <= PaletteDresser::kCategories; ++t) EXPECT_EQ(ed().submenuTab(3, t)->currentFrame(), t == k ? 2 : 1) << t;
+        ASSERT_GT(buttonsShown(), 2);
+        for (int b = 1; b <= buttonsShown(); ++b) EXPECT_EQ(partShown(b), frameLabel(kCharParts[k - 1].prefix, b)) << b;
+        tapItem(2);
+        const std::string_view layer = kCharParts[k - 1].lower;
+        EXPECT_EQ(layer.empty() ? stageChar(1).currentLabel() : stageChar(1).clip(layer)->currentLabel(), partShown(2));
     }
+    // The full-set views offer the sets' parts, locked but for the sets owned.
     root->fullSetItemInfoArray[0] = root->fullSetItemInfoArray[4] = root->fullSetItemInfoArray[8] = "1";
-    show(8, true);
-    headless.screenshot(out("dresser_fullset_c8.png"));
-    show(7, true);
-    headless.screenshot(out("dresser_fullset_c7.png"));
-    // The area dragged up shows its last rows.
+    for (int k : {8, 7}) {
+        SCOPED_TRACE("full-set view of category " + std::to_string(k));
+        show(k, true);
+        headless.screenshot(out("dresser_fullset_c" + std::to_string(k) + ".png"));
+        ASSERT_GT(buttonsShown(), 0);
+        for (int b = 1; b <= buttonsShown(); ++b) {
+            EXPECT_EQ(partShown(b), frameLabel(kCharParts[k - 1].prefix, ed().fullSetItemCode(k, b))) << b;
+            const int set = ed().fullSetOfButton(k, b);
+            EXPECT_EQ(area().clip("mc_fullsetunlock" + std::to_string(b))->visible(), set != 1 && set != 5 && set != 9) << b;
+        }
+    }
+    // The area dragged up brings its last row into the window.
     show(11);
-    area().setY(429);
+    area().setY(PaletteCore::subAreaTopY);
     headless.screenshot(out("dresser_c11_scrolled.png"));
+    EXPECT_LE(button(buttonsShown())->getBounds(&headless.root()).bottom(), fl::Stage::kHeight);
 }
 
 TEST_F(DresserPictures, ADressedCharacterLooksTheSameOnTheStageAndInTheExportedPicture) {

@@ -1,6 +1,7 @@
 // The dresser's part items: where each item goes on the stage character, that the export
 // clip and a redraw from the record show the same character, and what the record keeps.
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -48,9 +49,9 @@ const std::vector<Routing> kRoutings = {
     {"pants after an outfit", {{12, 1}, {9, 5}},
      {{"mc_set", "set0"}, {"mc_topset", "set0"}, {"mc_toppants", "p5"}, {"mc_topshoes", "set1"}},
      {{CharLook::setNum, "0"}, {CharLook::pantsNum, "5"}, {CharLook::shoesNum, "1"}}},
-    // One rule for the editing stage and the exported picture: top 1011 on its upper layer alone.
+    // One rule for the editing stage and the exported picture: top 1011 on both top layers.
     {"full-set top 1011 after an outfit", {{12, 2}, {8, 11, true}},
-     {{"mc_top", "t0"}, {"mc_toptop", "t1011"}, {"mc_set", "set0"}, {"mc_topset", "set0"}, {"mc_topshoes", "set2"}},
+     {{"mc_top", "t1011"}, {"mc_toptop", "t1011"}, {"mc_set", "set0"}, {"mc_topset", "set0"}, {"mc_topshoes", "set2"}},
      {{CharLook::topNum, "1011"}, {CharLook::setNum, "0"}}},
     {"an ordinary top after 1011", {{8, 11, true}, {8, 5}},
      {{"mc_top", "t5"}, {"mc_toptop", "t0"}}, {{CharLook::topNum, "5"}}},
@@ -94,6 +95,44 @@ TEST_P(DresserRules, EachItemGoesToItsLayersAndTheThreeCopiesAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCharacters, DresserRules, ::testing::Values(1, 2));
+
+// The top worn over everything, whatever puts it on: both top layers of the stage and the
+// export clip at "t1011", and the record's top 1011.
+TEST_F(DresserTest, TopElevenElevenStandsOnBothTopLayersWhateverWritesIt) {
+    ownAllFullSets();
+    struct Path {
+        const char* name;
+        std::function<void()> write;
+        bool wholeWrite;  // stage, export clip and record; the mirror writes the export clip only
+    };
+    const Path paths[] = {
+        {"the dresser's full-set view", [&] { show(1); tapTool(2); show(8, true); tapItem(11); }, true},
+        {"the full-set apply", [&] { ed().fullSetItemApplyProc(1011); }, true},
+        {"the page drawn from its record",
+         [&] {
+             PageData& page = root->tempFramelo[1];
+             page.charLook(1)[CharLook::bodyNum] = "1";
+             page.charLook(1)[CharLook::topNum] = "1011";
+             root->tempCharViewNum[1] = 1;
+             ed().frameloMakeStageClear();
+             ed().frameloViewSet(1);
+             ed().frameloPageAddSet(1);
+         },
+         true},
+        {"the mirror", [&] { root->drawClipCharSubProc(1, 1, 8, 1011, 0); }, false},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        ed().frameloPageResetProc(1);
+        ed().frameloMakeStageClear();
+        path.write();
+        for (const char* layer : {"mc_top", "mc_toptop"}) {
+            EXPECT_EQ(drawChar(1).clip(layer)->currentLabel(), "t1011") << layer;
+            if (path.wholeWrite) EXPECT_EQ(stageChar(1).clip(layer)->currentLabel(), "t1011") << layer;
+        }
+        if (path.wholeWrite) EXPECT_EQ(entry(1, CharLook::topNum), "1011");
+    }
+}
 
 // A character set from the sets palette brings outfit and shoes of type 4; the dresser's top
 // takes the outfit off and leaves those shoes.

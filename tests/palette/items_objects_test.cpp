@@ -2,6 +2,8 @@
 // applied to the selection or adding one, the full-set items of pets, the speech texts' words
 // and balloons, and the tints in the stage, the export clip and a redraw.
 
+#include <functional>
+
 #include "page/render/PageDraw.hpp"
 #include "page/stage/FrameLabel.hpp"
 #include "platform/display/TextField.hpp"
@@ -171,6 +173,40 @@ TEST_F(ItemsObjects, TintsReachStageExportClipAndRedraw) {
     ed->frameloPageAddSet(page());
     EXPECT_EQ(stage().text(1)->tint(), white);
     EXPECT_EQ(exported().text(1)->tint(), white);
+}
+
+// A selection naming no object of the shown page (left from another page) acts as no
+// selection, for every palette that reads it: the page ends as it would with nothing chosen.
+TEST_F(ItemsObjects, AStaleSelectionActsAsNone) {
+    w->charSetItemInfoArray.at(4).assign(1, '1');
+    struct Case {
+        const char* what;
+        int kind, stale;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"pet item", kindPet, 2, [&] { open(4); item(4, 2); }},
+        {"effect item", kindEffect, 3, [&] { open(5); item(5, 2); }},
+        {"balloon style", kindText, 2, [&] { open(6); ed->mcSubmenuProc6(1); item(6, 2); }},
+        {"picture", kindImageText, 4, [&] { open(6); ed->mcSubmenuProc6(2); item(6, 3); }},
+        {"speech-text tint", kindText, 1, [&] { open(6); ed->mcSubmenuProc6(1); tool(6, 9); }},
+        {"image-text tint", kindImageText, 2, [&] { open(6); ed->mcSubmenuProc6(2); tool(6, 9); }},
+        {"full-set pet", kindPet, 3, [&] { ed->fullSetItemApplyProc(1002); }},
+        {"full-set effect", kindEffect, 2, [&] { ed->fullSetItemApplyProc(1002); }},
+        {"full-set character", kindChar, 2, [&] { ed->fullSetItemApplyProc(1002); }},
+        {"character set", kindChar, 1, [&] { open(1); ed->mcSubmenuProc1(2); item(1, 5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pageAfter = [&](int selection) {
+            ed->frameloPageResetProc(1);
+            *ed->objectSelection(c.kind) = selection;
+            c.act();
+            return record();
+        };
+        const PageData withNone = pageAfter(0);
+        EXPECT_EQ(pageAfter(c.stale), withNone);
+    }
 }
 
 }  // namespace

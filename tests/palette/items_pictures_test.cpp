@@ -1,11 +1,13 @@
-// Pictures for a person to look at (test-out/palette/): palettes 1, 4, 5 and 6 open on the
-// editor, and a page built from them on the stage beside the same page in the export clip.
+// Palettes 1, 4, 5 and 6 open on the editor, each tap putting on the page what its tile
+// shows, and the page built from them the same on the stage and in the export clip. The
+// pictures are also written under the build's test output (palette/) for a person to look at.
 
 #include <filesystem>
 
 #include "platform/display/TextField.hpp"
 #include "platform/render/Png.hpp"
 #include "platform/render/Renderer.hpp"
+#include "tests/page/page_pictures.hpp"
 #include "tests/palette/items_fixture.hpp"
 
 namespace framelo::test {
@@ -33,14 +35,18 @@ TEST_F(ItemsPictures, PalettesOpenAndAPageBuiltFromThem) {
     ed->mcSubmenuProc4(3);
     ed->selectPetNum = 0;
     item(4, 5);
+    EXPECT_EQ(stage().pet(ed->selectPetNum)->currentLabel(), ed->itemTilePicture(4, 5)->currentLabel());
     open(5);
     ed->selectEffectNum = 0;
     item(5, 2);
+    EXPECT_EQ(stage().effect(ed->selectEffectNum)->currentLabel(), ed->itemTilePicture(5, 2)->currentLabel());
     open(6);
     item(6, 1);
+    EXPECT_EQ(stage().text(ed->selectTextNum)->currentLabel(), area(6)->clip("btn_blank1")->clip("mc_balloon")->currentLabel());
     stage().textInput(1)->setText("우리 같이 놀자, 오늘은 100% 맑음!");
     ed->mcSubmenuProc6(2);
     item(6, 6);
+    EXPECT_EQ(stage().imageText(ed->selectImageTextNum)->currentLabel(), area(6)->clip("btn_blank6")->clip("mc_item")->currentLabel());
     tool(6, 9);
     // Dragged aside, as the writer would, in all three places.
     stage().imageText(1)->setPosition(370, 90);
@@ -57,13 +63,14 @@ TEST_F(ItemsPictures, PalettesOpenAndAPageBuiltFromThem) {
     ed->mcSubmenuProc6(2);
     pump();
     headless.screenshot(out("editor_palette6_lettering.png"));
-    // As an export sees it: the typed words committed, the input backings hidden.
+    // The typed words committed as an export commits them: the stage and the exported page
+    // show the same picture.
     ed->frameloTextCommit(menuclip2::CommitPath::imageOutput);
-    w->mc_drawclip()->maskSet();
-    const fl::Bitmap onStage = fl::render::capture(stage(), {0, 0, 480, 480});
-    const fl::Bitmap inExport = fl::render::capture(exported(), {0, 0, 480, 480});
+    const fl::Bitmap onStage = pagePicture(stage());
+    const fl::Bitmap inExport = exportedPagePicture(*w, page());
     EXPECT_TRUE(fl::render::writePng(onStage, out("page_stage.png"), nullptr));
     EXPECT_TRUE(fl::render::writePng(inExport, out("page_export.png"), nullptr));
+    EXPECT_EQ(differingPixels(onStage, inExport), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The shared palette widgets: every instance resolves, the tool icons have their two states,
-// and a sheet of the kit for a person to look at (test-out/palette/kit.png).
+// and a sheet of the kit whose pieces each draw what they stand for (also written as
+// test-out/palette/kit.png for a person to look at).
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,12 @@
 #include "platform/display/Clip.hpp"
 #include "platform/render/Png.hpp"
 #include "platform/render/Renderer.hpp"
+#include "tests/page/page_pictures.hpp"
 
 namespace framelo {
 namespace {
+
+using test::differingPixels;
 
 class PaletteKit : public ::testing::Test {
 protected:
@@ -34,6 +38,18 @@ TEST_F(PaletteKit, EveryInstanceResolvesAndIconsHaveBothStates) {
     }
 }
 
+// A symbol on its own frame or label, captured over its own box on white.
+fl::Bitmap pictureOf(const std::string& symbol, int frame, const std::string& itemLabel = "") {
+    auto c = fl::create<fl::Clip>(symbol);
+    c->gotoAndStop(frame);
+    if (!itemLabel.empty()) c->clip("mc_item")->gotoAndStop(itemLabel);
+    return fl::render::capture(*c, c->getBounds(c.get()));
+}
+
+fl::Bitmap blankLike(const fl::Bitmap& picture) {
+    return fl::render::capture(fl::DisplayObject(), {0, 0, static_cast<double>(picture.width()), static_cast<double>(picture.height())});
+}
+
 TEST_F(PaletteKit, SheetOfTheKit) {
     auto sheet = std::make_shared<fl::DisplayObject>();
     auto put = [&](const std::string& symbol, double x, double y, int frame) {
@@ -45,12 +61,20 @@ TEST_F(PaletteKit, SheetOfTheKit) {
     };
     double x = 10;
     for (const std::string& icon : kIcons) {
+        SCOPED_TRACE(icon);
+        // Each icon draws something in both states, and the two states look different.
+        const fl::Bitmap on = pictureOf("PaletteIcon" + icon, 1), off = pictureOf("PaletteIcon" + icon, 2);
+        ASSERT_FALSE(on.empty());
+        EXPECT_GT(differingPixels(blankLike(on), on), 0);
+        EXPECT_GT(differingPixels(on, off), 0);
         for (int frame = 1; frame <= 2; ++frame) {
             put("PaletteToolButton", x, 10 + (frame - 1) * 70, 1);
             put("PaletteIcon" + icon, x, 10 + (frame - 1) * 70, frame);
         }
         x += 72;
     }
+    const fl::Bitmap tabOn = pictureOf("PaletteTab", 2), tabOff = pictureOf("PaletteTab", 1);
+    EXPECT_GT(differingPixels(tabOn, tabOff), 0) << "a lit tab shows it";
     put("PaletteTab", 10, 160, 1);
     put("PaletteTab", 60, 160, 2);
     put("PaletteTabWide", 110, 160, 1);
@@ -60,6 +84,11 @@ TEST_F(PaletteKit, SheetOfTheKit) {
         {"PaletteTileImageText", "it4"}, {"PaletteTileBalloon", "t2"}, {"PaletteTileBg", "b1000_1003"}};
     x = 10;
     for (const auto& [symbol, label] : tiles) {
+        SCOPED_TRACE(symbol + " " + label);
+        // A tile with its item shows more than the empty tile.
+        const fl::Bitmap withItem = pictureOf(symbol, 1, label), empty = pictureOf(symbol, 1);
+        ASSERT_EQ(withItem.width(), empty.width());
+        EXPECT_GT(differingPixels(empty, withItem), 0);
         put(symbol, x, 220, 1)->clip("mc_item")->gotoAndStop(label);
         x += 80;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "tests/page/page_pictures.hpp"
 #include "tests/palette/palette_fixture.hpp"
 
 namespace framelo::test {
@@ -139,10 +140,38 @@ TEST_F(BackgroundPaletteTest, ScreenshotOfThePaletteOpen) {
     tapTool2(2);
     pump();
     screenshot("background_open.png");
+    // The palette offers the chosen category, and the tile tapped is the page's background.
+    EXPECT_EQ(area(2).currentLabel(), "b5");
+    EXPECT_EQ(strip(2).clip("mc_submenu5")->currentFrame(), 2);
+    for (int k = 1; tile(k)->visible(); ++k) EXPECT_EQ(ed().itemTilePicture(2, k)->currentLabel(), "b5_" + std::to_string(k));
+    EXPECT_EQ(stage().bg()->currentLabel(), ed().itemTilePicture(2, 3)->currentLabel());
+    EXPECT_EQ(drawPage().bg()->currentLabel(), ed().itemTilePicture(2, 3)->currentLabel());
+    EXPECT_EQ(weatherShown(stage()), "rain");
+    EXPECT_EQ(weatherShown(drawPage()), "rain");
+    EXPECT_EQ(record().BgNum, (PageData::Fixed<3>{"5", "3", "1"}));
+    // Nothing of the open palette stands over the page: the window shows the stage as it is
+    // drawn, but for the close button in its corner.
+    const fl::Bitmap window = headless.screenshot();
+    fl::Rect closeButton = ed().object("btn_x")->getBounds(&stage());
+    closeButton = {closeButton.x - 2, closeButton.y - 2, closeButton.w + 4, closeButton.h + 4};
+    EXPECT_LT(differingPixels(window, pagePicture(stage()), 2, {stage().localToGlobal({0, 0}), closeButton}),
+              window.width() * window.width() / 1000);
+
+    // Scrolled to their ends, the area and the strip bring their last tile and tab into the
+    // window, still of the chosen category.
     area(2).setPosition(0, PaletteCore::subAreaTopY);
     strip(2).setPosition(PaletteCore::submenu2LeftX, PaletteCore::submenuY);
     pump();
     screenshot("background_scrolled.png");
+    int last = 1;
+    while (tile(last + 1)->visible()) ++last;
+    const fl::Rect lastTile = tile(last)->getBounds(&headless.root());
+    EXPECT_LE(lastTile.bottom(), fl::Stage::kHeight);
+    EXPECT_EQ(ed().itemTilePicture(2, last)->currentLabel(), "b5_" + std::to_string(last));
+    int tabs = 1;
+    while (strip(2).getChildByName("mc_submenu" + std::to_string(tabs + 1))) ++tabs;
+    EXPECT_LE(strip(2).object("mc_submenu" + std::to_string(tabs))->getBounds(&headless.root()).right(),
+              fl::Stage::kWidth);
 }
 
 }  // namespace
