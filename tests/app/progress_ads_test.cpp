@@ -1,6 +1,9 @@
 // Adverts on the stand-in network: the banner and its daily openings, one interstitial per
 // export end, and the rewarded video with its states, its pay and its daily limit.
 
+#include <functional>
+
+#include "app/gameendclip.hpp"
 #include "app/menuclip1.hpp"
 #include "platform/ads/Ads.hpp"
 #include "tests/app/progress_fixture.hpp"
@@ -203,6 +206,62 @@ TEST_F(AdvertsTest, WithoutInterstitialsOrVideosNothingIsOffered) {
     EXPECT_FALSE(rewardButton()->visible());
     p->loadInterstitial();
     EXPECT_FALSE(p->_interstitial);
+}
+
+// A full-screen advert takes the back key itself, as on a phone: the key closes it (its closed
+// callback follows) and neither leaves the screen behind it nor asks whether to quit; only the
+// next back key is the app's.
+TEST_F(AdvertsTest, TheBackKeyClosesAFullScreenAdvertAndReachesNothingBehindIt) {
+    beginAtMain();
+    p->tutorialInfoArray = {"1", "1", "1", "1", "1"};
+    settle();
+    const auto quitAsked = [&] { return p->gameendMC->parent() == p->mc_gameendloadclip().get(); };
+    const struct {
+        const char* what;
+        Screen kind;
+        std::function<void()> show;
+        std::function<void()> closed;  // what the advert's closed callback did
+    } adverts[] = {
+        {"interstitial", Screen::Interstitial, [&] { p->loadInterstitial(); },
+         [&] { EXPECT_FALSE(p->_interstitial); }},
+        // The main menu's button shows it; a video is shown over the editor as the app would.
+        {"rewarded video", Screen::Rewarded,
+         [&] {
+             if (p->gameMenuNum == 1) return headless.tap("menuMC1.mc_menu9");
+             p->rewardedVideo_load();
+             pump(2);
+             p->rewardedVideo_show();
+         },
+         [&] {
+             if (p->gameMenuNum == 1) EXPECT_TRUE(rewardButton()->visible());
+             EXPECT_EQ(p->isAdverPossibleNum, 2);
+         }},
+    };
+    for (int screen : {1, 2}) {
+        for (const auto& a : adverts) {
+            SCOPED_TRACE(std::string(a.what) + " on screen " + std::to_string(screen));
+            if (p->gameMenuNum != screen) p->menuProc(screen);
+            settle();
+            a.show();
+            pump(2);
+            ASSERT_EQ(ads->fullScreen(), a.kind);
+            headless.pressBack();
+            EXPECT_EQ(ads->fullScreen(), Screen::None);
+            settle();
+            a.closed();
+            EXPECT_EQ(p->gameMenuNum, screen);
+            EXPECT_FALSE(quitAsked());
+            EXPECT_FALSE(headless.quitRequested());
+        }
+        // With the advert gone the key is the screen's again.
+        headless.pressBack();
+        if (screen == 1) {
+            EXPECT_TRUE(quitAsked());
+            p->gameendMCClose();
+        } else {
+            EXPECT_EQ(p->gameMenuNum, 1);
+        }
+    }
 }
 
 TEST_F(AdvertsTest, CallbacksAfterTheRootIsGoneDoNothing) {
