@@ -24,6 +24,7 @@ void AppRoot::adverInitSet() {
     fl::ads::AdNetwork& network = services_.ads;
     const fl::Settings& s = services_.settings;
     network.initialise(s.adAppId);
+    network.attachTo(services_.stage);
 
     adView = network.createBanner(s.adBannerId, fl::ads::BannerSize::Smart, fl::ads::BannerPlacement::TopCenter);
     adView->setListener({

@@ -38,7 +38,9 @@ int main() {
     fl::Stage stage;
     stage.setBackground(fl::art::Color::rgb(0xFFF6E5));
     fl::MainLoop loop(stage);
-    fl::DesktopShell shell(stage, loop);
+    fl::DesktopShell::Options window;
+    window.band = static_cast<int>(fl::ads::kBannerHeight);
+    fl::DesktopShell shell(stage, loop, window);
     stage.setBackDefault([&shell] { shell.quit(); });
     std::string error;
     if (!shell.open(&error)) {
@@ -50,9 +52,12 @@ int main() {
     fl::store::Record record(settings.dataDir, framelo::LocalRecord::recordName);
     fl::store::ProtectedStorage keys(settings.dataDir, "account.key");
     fl::sound::MixerSounds sound(settings.soundDir);
-    // Adverts and the photo-permission dialog are drawn on a layer kept above the app.
+    // Adverts and the photo-permission dialog are drawn on a layer kept above the app; the
+    // banner in the window's band above the app's screen.
     fl::overlay::StageOverlay overlay(stage);
+    fl::overlay::StageOverlay bannerBand(*shell.band());
     fl::ads::AdNetwork ads(settings, &overlay);
+    ads.setBannerHost(&bannerBand);
     ads.setFrameClock([&stage] { return stage.frameNumber(); });
     fl::photos::PhotoLibrary photos(settings, &overlay);
     fl::device::Device device(fl::device::spawnLauncher());

@@ -34,7 +34,8 @@ fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run: no display; starting the app in a virtual one (xvfb-run)" >&2
-  exec_cmd=(xvfb-run -a -s "-screen 0 480x800x24" build/release/app/framelo)
+  # The window is the app's 480 x 800 screen with the banner's band above it.
+  exec_cmd=(xvfb-run -a -s "-screen 0 480x875x24" build/release/app/framelo)
 else
   exec_cmd=(build/release/app/framelo)
 fi

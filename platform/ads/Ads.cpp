@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/display/Stage.hpp"
+
 namespace fl::ads {
 
 using overlay::Area;
@@ -12,6 +14,8 @@ using art::Color;
 
 struct Core : std::enable_shared_from_this<Core> {
     overlay::OverlayHost* host = nullptr;
+    overlay::OverlayHost* bannerHost = nullptr;
+    overlay::OverlayHost* bannerOn() const { return bannerHost ? bannerHost : host; }
     bool supported = true;
     bool loadsFail = false;
     int loadTurns = 1;
@@ -96,10 +100,11 @@ void call(const L& fn, A&&... args) {
 }  // namespace
 
 void Core::drawBanner() {
-    if (!host) return;
+    overlay::OverlayHost* on = bannerOn();
+    if (!on) return;
     auto b = banner.lock();
     if (!b || !b->isVisible()) {
-        host->hide(AdNetwork::kBannerPanel);
+        on->hide(AdNetwork::kBannerPanel);
         return;
     }
     Panel p;
@@ -111,9 +116,9 @@ void Core::drawBanner() {
     p.text("AD", {12, 24, 34, 26}, 14, kWhite, art::Align::Center, true);
     p.text("테스트 광고", {56, 14, 360, 48}, 22, kInk, art::Align::Left, true);
     p.onTap = action(&Core::openBannerPage);
-    host->show(std::move(p));
+    on->show(std::move(p));
     // A full-screen advert stays above the banner.
-    if (kind != AdNetwork::FullScreen::None) host->show(fullPanel);
+    if (kind != AdNetwork::FullScreen::None && on == host) host->show(fullPanel);
 }
 
 void Core::showFull(Panel panel) {
@@ -284,11 +289,26 @@ AdNetwork::~AdNetwork() {
         core_->host->hide(kBannerPanel);
         core_->host->hide(kFullScreenPanel);
     }
+    if (core_->bannerHost) core_->bannerHost->hide(kBannerPanel);
 }
 
 bool AdNetwork::initialise(const std::string& appId) {
     core_->initialised = !appId.empty();
     return core_->initialised;
+}
+
+void AdNetwork::attachTo(Stage& stage) {
+    // The stage may outlive this network: the handler holds the network weakly.
+    stage.setOverlayKeyHandler([w = std::weak_ptr<Core>(core_)](Key key) {
+        auto c = w.lock();
+        return c && key == Key::Back && c->endFull();
+    });
+}
+
+void AdNetwork::setBannerHost(overlay::OverlayHost* host) {
+    if (core_->bannerOn()) core_->bannerOn()->hide(kBannerPanel);
+    core_->bannerHost = host;
+    core_->drawBanner();
 }
 
 bool AdNetwork::initialised() const { return core_->initialised; }

@@ -12,6 +12,10 @@
 #include "platform/device/Overlay.hpp"
 #include "platform/settings/Settings.hpp"
 
+namespace fl {
+class Stage;
+}
+
 namespace fl::ads {
 
 // Error codes handed to the error callbacks.
@@ -106,6 +110,10 @@ public:
     AdNetwork& operator=(const AdNetwork&) = delete;
 
     bool initialise(const std::string& appId);  // false for an empty id
+    // The screen the adverts stand over, as a phone's network is started with the app's own:
+    // while a full-screen advert is up, the back key closes it (its closed callback follows, as
+    // after its close button) and reaches nothing else.
+    void attachTo(Stage& stage);
     bool initialised() const;
     bool isSupported() const;
     bool interstitialSupported() const;
@@ -129,6 +137,10 @@ public:
     enum class FullScreen { None, BannerPage, Interstitial, Rewarded };
     FullScreen fullScreen() const;
     int rewardFramesLeft() const;
+
+    // Where the banner is drawn when not with the rest on the host: the desktop gives it a band
+    // of its own above the app's screen. Null draws it on the host, over the app, as a phone does.
+    void setBannerHost(overlay::OverlayHost* host);
 
     // The writer's actions on the placeholders; the drawn buttons do the same. False when
     // there is nothing to act on.

@@ -54,13 +54,20 @@ std::string DesktopShell::rendererName() const {
 }
 
 DesktopShell::DesktopShell(Stage& stage, MainLoop& loop, Options options)
-    : stage_(stage), loop_(loop), options_(std::move(options)) {}
+    : stage_(stage), loop_(loop), options_(std::move(options)) {
+    if (options_.band > 0) {
+        band_ = std::make_unique<Stage>(stage_.width(), options_.band);
+        band_->setBackground(art::Color::rgb((unsigned{kBorder[0]} << 16) | (unsigned{kBorder[1]} << 8) | kBorder[2]));
+    }
+}
 
 DesktopShell::DesktopShell(Stage& stage, MainLoop& loop) : DesktopShell(stage, loop, Options{}) {}
 
 DesktopShell::~DesktopShell() {
     loop_.setHost(nullptr);
     if (textInput_) SDL_StopTextInput();
+    bandView_ = Bitmap();
+    stageView_ = Bitmap();
     frame_ = Bitmap();  // may be the window's own pixels
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -83,7 +90,7 @@ bool DesktopShell::open(std::string* error) {
     else SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, flags);
+                               options_.height + std::max(0, options_.band), flags);
     if (!window_) {
         if (error) *error = SDL_GetError();
         return false;
@@ -108,22 +115,30 @@ bool DesktopShell::open(std::string* error) {
     return true;
 }
 
-void DesktopShell::fit(int& x, int& y, int& w, int& h, double& scale, int outW, int outH) const {
-    scale = std::min(outW / stage_.width(), outH / stage_.height());
-    if (!(scale > 0)) scale = 1;
-    w = std::max(1, static_cast<int>(std::lround(stage_.width() * scale)));
-    h = std::max(1, static_cast<int>(std::lround(stage_.height() * scale)));
-    x = (outW - w) / 2;
-    y = (outH - h) / 2;
+DesktopShell::Fit DesktopShell::fit(int outW, int outH) const {
+    const double bandH = band_ ? band_->height() : 0;
+    Fit f;
+    f.scale = std::min(outW / stage_.width(), outH / (stage_.height() + bandH));
+    if (!(f.scale > 0)) f.scale = 1;
+    f.w = std::max(1, static_cast<int>(std::lround(stage_.width() * f.scale)));
+    f.band = band_ ? static_cast<int>(std::lround(bandH * f.scale)) : 0;
+    f.h = f.band + std::max(1, static_cast<int>(std::lround(stage_.height() * f.scale)));
+    f.x = (outW - f.w) / 2;
+    f.y = (outH - f.h) / 2;
+    return f;
 }
 
-Point DesktopShell::toStage(double wx, double wy) const {
-    int ww = options_.width, wh = options_.height;
+DesktopShell::Fit DesktopShell::windowFit() const {
+    int ww = options_.width, wh = options_.height + std::max(0, options_.band);
     if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-    int x, y, w, h;
-    double scale;
-    fit(x, y, w, h, scale, ww, wh);
-    return {(wx - x) / scale, (wy - y) / scale};
+    return fit(ww, wh);
+}
+
+int DesktopShell::bandPixels() const { return windowFit().band; }
+
+Point DesktopShell::toStage(double wx, double wy) const {
+    const Fit f = windowFit();
+    return {(wx - f.x) / f.scale, (wy - f.y - f.band) / f.scale};
 }
 
 void DesktopShell::run() {
@@ -153,15 +168,7 @@ void DesktopShell::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: {
-            bool motion = e.type == SDL_MOUSEMOTION;
-            if (!motion && e.button.button != SDL_BUTTON_LEFT) break;
-            Point p = motion ? toStage(e.motion.x, e.motion.y) : toStage(e.button.x, e.button.y);
-            if (motion) stage_.pointerMove(p.x, p.y);
-            else if (e.type == SDL_MOUSEBUTTONDOWN) stage_.pointerDown(p.x, p.y);
-            else stage_.pointerUp(p.x, p.y);
-            break;
-        }
+        case SDL_MOUSEMOTION: pointer(e); break;
         case SDL_KEYDOWN: {
             Key k = keyOf(e.key.keysym.sym);
             // Held keys repeat only for editing.
@@ -172,6 +179,29 @@ void DesktopShell::handle(const SDL_Event& e) {
         case SDL_TEXTINPUT: stage_.textInput(e.text.text); break;
         case SDL_TEXTEDITING: stage_.textEditing(e.edit.text, e.edit.start); break;
         default: break;
+    }
+}
+
+// The band and the app's screen each see the pointer in their own coordinates; a touch stays
+// with the one it went down on until it is lifted.
+void DesktopShell::pointer(const SDL_Event& e) {
+    const bool motion = e.type == SDL_MOUSEMOTION;
+    if (!motion && e.button.button != SDL_BUTTON_LEFT) return;
+    const double wx = motion ? e.motion.x : e.button.x;
+    const double wy = motion ? e.motion.y : e.button.y;
+    const Fit f = windowFit();
+    Stage* on = pressed_;
+    if (!on) on = band_ && wy < f.y + f.band ? band_.get() : &stage_;
+    const double x = (wx - f.x) / f.scale;
+    const double y = (wy - f.y - (on == &stage_ ? f.band : 0)) / f.scale;
+    if (motion) {
+        on->pointerMove(x, y);
+    } else if (e.type == SDL_MOUSEBUTTONDOWN) {
+        pressed_ = on;
+        on->pointerDown(x, y);
+    } else {
+        pressed_ = nullptr;
+        on->pointerUp(x, y);
     }
 }
 
@@ -186,13 +216,9 @@ void DesktopShell::syncTextInput() {
         Rect r = stage_.focusRect();
         if (!(r == textRect_)) {
             textRect_ = r;
-            int ww = options_.width, wh = options_.height;
-            SDL_GetWindowSize(window_, &ww, &wh);
-            int x, y, w, h;
-            double scale;
-            fit(x, y, w, h, scale, ww, wh);
-            SDL_Rect sr{static_cast<int>(x + r.x * scale), static_cast<int>(y + r.y * scale),
-                        static_cast<int>(r.w * scale), static_cast<int>(r.h * scale)};
+            const Fit f = windowFit();
+            SDL_Rect sr{static_cast<int>(f.x + r.x * f.scale), static_cast<int>(f.y + f.band + r.y * f.scale),
+                        static_cast<int>(r.w * f.scale), static_cast<int>(r.h * f.scale)};
             SDL_SetTextInputRect(&sr);
         }
     }
@@ -204,6 +230,8 @@ bool DesktopShell::frameDue() {
     nextFrame_ += kFrame;
     // After a stall, go on from now instead of running the missed frames in a burst.
     if (now - nextFrame_ > 3 * kFrame) nextFrame_ = now + kFrame;
+    // The loop draws when the app's stage changed; a change in the band draws too.
+    if (band_ && band_->needsRedraw()) stage_.markDirty();
     return true;
 }
 
@@ -212,37 +240,59 @@ void DesktopShell::draw() {
     else if (window_) drawIntoWindow();
 }
 
+// The band and the stage are each drawn into their own rows of the frame.
+void DesktopShell::setViews(int bandRows) {
+    bandView_ = Bitmap();
+    stageView_ = Bitmap();
+    drawBand_ = true;
+    if (frame_.empty()) return;
+    const int band = std::clamp(bandRows, 0, frame_.height() - 1);
+    if (band > 0) bandView_ = Bitmap::over(frame_.data(), frame_.width(), band, frame_.stride());
+    stageView_ = Bitmap::over(frame_.data() + static_cast<std::ptrdiff_t>(band) * frame_.stride(), frame_.width(),
+                              frame_.height() - band, frame_.stride());
+}
+
+void DesktopShell::drawFrame(double scale) {
+    if (band_ && !bandView_.empty() && (drawBand_ || band_->needsRedraw())) {
+        render::drawStage(*band_, bandView_, scale);
+        band_->markDrawn();
+        drawBand_ = false;
+    }
+    if (!stageView_.empty()) render::drawStage(stage_, stageView_, scale);
+}
+
 // The stage drawn in place in the window's surface (the X server's shared image under a virtual
 // display), so no picture of the frame is kept beside it; a surface of another pixel layout, or
 // one that must be locked, gets a copy.
 void DesktopShell::drawIntoWindow() {
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out) return;
-    int x, y, w, h;
-    double scale;
-    fit(x, y, w, h, scale, out->w, out->h);
+    const Fit f = fit(out->w, out->h);
     if (out != surface_ || out->pixels != surfacePixels_ || out->w != surfaceW_ || out->h != surfaceH_ ||
-        frame_.width() != w || frame_.height() != h) {
+        frame_.width() != f.w || frame_.height() != f.h) {
+        bandView_ = Bitmap();
+        stageView_ = Bitmap();
         frame_ = Bitmap();
         SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, kBorder[0], kBorder[1], kBorder[2]));
         if (out->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(out) && out->pixels)
-            frame_ = Bitmap::over(static_cast<unsigned char*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch +
-                                      static_cast<std::ptrdiff_t>(x) * 4,
-                                  w, h, out->pitch);
+            frame_ = Bitmap::over(static_cast<unsigned char*>(out->pixels) + static_cast<std::ptrdiff_t>(f.y) * out->pitch +
+                                      static_cast<std::ptrdiff_t>(f.x) * 4,
+                                  f.w, f.h, out->pitch);
         copied_ = frame_.empty();
-        if (copied_) frame_ = Bitmap(w, h, true);
+        if (copied_) frame_ = Bitmap(f.w, f.h, true);
+        setViews(f.band);
         surface_ = out;
         surfacePixels_ = out->pixels;
         surfaceW_ = out->w;
         surfaceH_ = out->h;
     }
     if (frame_.empty()) return;
-    render::drawStage(stage_, frame_, scale);
+    drawFrame(f.scale);
     if (copied_) {
-        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), w, h, 32, frame_.stride(),
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), f.w, f.h, 32, frame_.stride(),
                                                                SDL_PIXELFORMAT_RGB888);
         if (from) {
-            SDL_Rect dst{x, y, w, h};
+            SDL_Rect dst{f.x, f.y, f.w, f.h};
             SDL_BlitSurface(from, nullptr, out, &dst);
             SDL_FreeSurface(from);
         }
@@ -253,21 +303,20 @@ void DesktopShell::drawIntoWindow() {
 void DesktopShell::drawThroughRenderer() {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    int x, y, w, h;
-    double scale;
-    fit(x, y, w, h, scale, outW, outH);
-    if (frame_.width() != w || frame_.height() != h) {
-        frame_ = Bitmap(w, h, true);
+    const Fit f = fit(outW, outH);
+    if (frame_.width() != f.w || frame_.height() != f.h) {
+        frame_ = Bitmap(f.w, f.h, true);
+        setViews(f.band);
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, f.w, f.h);
         if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
     if (frame_.empty() || !texture_) return;
-    render::drawStage(stage_, frame_, scale);
+    drawFrame(f.scale);
     SDL_UpdateTexture(texture_, nullptr, frame_.data(), frame_.stride());
     SDL_SetRenderDrawColor(renderer_, kBorder[0], kBorder[1], kBorder[2], 0xFF);
     SDL_RenderClear(renderer_);
-    SDL_Rect dst{x, y, w, h};
+    SDL_Rect dst{f.x, f.y, f.w, f.h};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
 }

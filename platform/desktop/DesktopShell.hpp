@@ -2,9 +2,11 @@
 // The SDL2 desktop shell standing in for the phone: a 480 x 800 window scaled to fit with its
 // aspect kept (resizable), the mouse as the finger, Escape and the Android back key as the
 // back key, SDL text input (with the input method's composition) for focused input fields,
-// and the main loop at 30 frames a second.
+// and the main loop at 30 frames a second. A phone's banner view stands over the app; here it
+// may get a band of its own above the app's screen, so it covers none of it.
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "platform/display/Stage.hpp"
@@ -30,7 +32,10 @@ public:
 
     struct Options {
         std::string title = "프라멜로";
-        int width = 480, height = 800;  // the window's first size
+        int width = 480, height = 800;  // the window's first size, without the band
+        // The band's height above the stage, in stage units (0: none). It stays whether or
+        // not a banner is up, so the app's screen never moves under the pointer.
+        int band = 0;
         bool hidden = false;            // for tests
         Renderer renderer = rendererFromEnvironment();
     };
@@ -51,9 +56,14 @@ public:
     void quit() { quit_ = true; }
     bool quitting() const { return quit_; }
 
-    // The last frame drawn, at the window's scale (until the next draw: it may be the window's
-    // own pixels).
+    // The last frame drawn, the band above the stage, at the window's scale (until the next
+    // draw: it may be the window's own pixels).
     const Bitmap& frame() const { return frame_; }
+    // The band's own stage, as wide as the app's and as tall as the band, drawn and touched
+    // like it; null without a band.
+    Stage* band() const { return band_.get(); }
+    // The band's height in the frame's pixels.
+    int bandPixels() const;
     // Window coordinates to stage coordinates.
     Point toStage(double windowX, double windowY) const;
     SDL_Window* window() const { return window_; }
@@ -72,15 +82,29 @@ private:
     void syncTextInput();
     void drawIntoWindow();
     void drawThroughRenderer();
-    void fit(int& x, int& y, int& w, int& h, double& scale, int outW, int outH) const;
+    // Where the band and the stage below it stand in a window's pixels.
+    struct Fit {
+        int x = 0, y = 0, w = 1, h = 1;  // band and stage together
+        int band = 0;                    // the band's height
+        double scale = 1;
+    };
+    Fit fit(int outW, int outH) const;
+    Fit windowFit() const;
+    void setViews(int bandRows);
+    void drawFrame(double scale);
+    void pointer(const SDL_Event& e);
 
     Stage& stage_;
     MainLoop& loop_;
     Options options_;
+    std::unique_ptr<Stage> band_;
+    Stage* pressed_ = nullptr;  // where the pointer went down, which takes it until it is lifted
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     Bitmap frame_;
+    Bitmap bandView_, stageView_;  // frame_'s two parts
+    bool drawBand_ = true;
     // The window surface frame_ was set up on, and whether frame_ is a copy to blit into it.
     const SDL_Surface* surface_ = nullptr;
     const void* surfacePixels_ = nullptr;

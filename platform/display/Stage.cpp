@@ -121,6 +121,10 @@ void Stage::pointerUp(double x, double y) {
 // ---------------------------------------------------------------- keys and focus
 
 bool Stage::keyDown(Key key, int code) {
+    if (overlayKeyHandler_) {
+        std::function<bool(Key)> taker = overlayKeyHandler_;
+        if (taker(key)) return false;
+    }
     KeyEvent e;
     e.key = key;
     e.code = code;

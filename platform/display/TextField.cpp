@@ -178,11 +178,22 @@ double TextField::scrollX() const {
         scrollX_ = 0;
         return 0;
     }
-    double caret = l.cursor(shownCaretByte()).x;
-    if (caret - scrollX_ > inner - 1) scrollX_ = caret - inner + 1;
-    if (caret - scrollX_ < 0) scrollX_ = caret;
-    scrollX_ = std::clamp(scrollX_, 0.0, std::max(0.0, l.logical().right() - inner + 1));
+    const Rect caret = caretBox();
+    if (caret.right() - scrollX_ > inner) scrollX_ = caret.right() - inner;
+    if (caret.x - scrollX_ < 0) scrollX_ = caret.x;
+    scrollX_ = std::clamp(scrollX_, 0.0, std::max(0.0, std::max(l.logical().right() + 1, caret.right()) - inner));
     return scrollX_;
+}
+
+Rect TextField::caretBox(double pixel) const {
+    constexpr double kGap = 2, kWidth = 1.5;  // screen pixels
+    const render::TextLayout& l = layout();
+    const int byte = shownCaretByte();
+    Rect c = l.cursor(byte);
+    if (!(c.h > 0)) c.h = style_.size * 1.2;
+    c.x = std::max(c.x, l.inkRightBefore(byte) + kGap * pixel);
+    c.w = std::max(1.0, kWidth * pixel);
+    return c;
 }
 
 double TextField::textWidth() const { return layout().logical().w; }

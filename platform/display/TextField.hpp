@@ -84,6 +84,10 @@ public:
     const render::TextLayout& layout() const;
     std::string shownText() const;
     int shownCaretByte() const;  // where the caret is drawn, in bytes of shownText()
+    // The caret, in the layout's coordinates (before scrolling), `pixel` being one screen
+    // pixel in the field's units: thin, and clear of the letter before it, whose last stroke
+    // it would otherwise read as (a Hangul syllable's vowel).
+    Rect caretBox(double pixel = 1) const;
     double scrollX() const;      // single-line input fields scroll to keep the caret shown
 
 private:

@@ -729,11 +729,9 @@ private:
             pango_cairo_show_layout(cr_, layout.pango());
         }
         if (focused) {
-            Rect c = layout.cursor(f.shownCaretByte());
-            double h = c.h > 0 ? c.h : f.style().size * 1.2;
-            double w = std::max(1.0, 1.5 / std::sqrt(std::fabs(m.determinant())));
+            Rect c = f.caretBox(1 / std::sqrt(std::fabs(m.determinant())));
             cairo_new_path(cr_);
-            cairo_rectangle(cr_, origin.x + c.x, origin.y + c.y, w, h);
+            cairo_rectangle(cr_, origin.x + c.x, origin.y + c.y, c.w, c.h);
             cairo_fill(cr_);
         }
         if (clip) cairo_restore(cr_);

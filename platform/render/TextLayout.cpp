@@ -3,6 +3,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -194,6 +196,30 @@ Rect TextLayout::cursor(int byteIndex) const {
     Rect r = toRect(strong);
     r.x += offsetX_;
     return r;
+}
+
+double TextLayout::inkRightBefore(int byteIndex) const {
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    const char* text = pango_layout_get_text(layout_);
+    const int length = static_cast<int>(std::strlen(text));
+    if (byteIndex <= 0 || byteIndex > length) return kNone;
+    const int before = static_cast<int>(g_utf8_prev_char(text + byteIndex) - text);
+    int lineOfCaret = 0, lineBefore = 0, x = 0;
+    pango_layout_index_to_line_x(layout_, byteIndex, 0, &lineOfCaret, &x);
+    pango_layout_index_to_line_x(layout_, before, 0, &lineBefore, &x);
+    if (lineOfCaret != lineBefore) return kNone;
+    double right = kNone;
+    PangoLayoutIter* it = pango_layout_get_iter(layout_);
+    do {
+        const int start = pango_layout_iter_get_index(it);
+        if (start > before) break;
+        PangoRectangle ink, logical;
+        pango_layout_iter_get_cluster_extents(it, &ink, &logical);
+        // The last cluster starting at or before the letter holds it.
+        right = ink.width > 0 ? toRect(ink).right() + offsetX_ : kNone;
+    } while (pango_layout_iter_next_cluster(it));
+    pango_layout_iter_free(it);
+    return right;
 }
 
 int TextLayout::byteAt(double x, double y) const {

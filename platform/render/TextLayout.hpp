@@ -39,6 +39,9 @@ public:
     int lines() const;
     bool empty() const { return empty_; }
     Rect cursor(int byteIndex) const;   // offset included
+    // The right edge of the ink of the letter just before the byte on the same line, offset
+    // included; -infinity when no inked letter stands there (a line's start, a space).
+    double inkRightBefore(int byteIndex) const;
     int byteAt(double x, double y) const;
     // The letters' outlines from the layout's origin, made once: drawing them through any
     // placement then needs no font of that scale and angle.

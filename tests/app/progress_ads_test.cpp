@@ -1,9 +1,21 @@
 // Adverts on the stand-in network: the banner and its daily openings, one interstitial per
 // export end, and the rewarded video with its states, its pay and its daily limit.
 
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "app/gameendclip.hpp"
 #include "app/menuclip1.hpp"
+#include "editor/menuclip2.hpp"
 #include "platform/ads/Ads.hpp"
+#include "platform/desktop/DesktopShell.hpp"
+#include "platform/device/StageOverlay.hpp"
+#include "platform/render/Png.hpp"
 #include "tests/app/progress_fixture.hpp"
+#include "tests/editor/full_page.hpp"
 
 namespace framelo::test {
 namespace {
@@ -203,6 +215,137 @@ TEST_F(AdvertsTest, WithoutInterstitialsOrVideosNothingIsOffered) {
     EXPECT_FALSE(rewardButton()->visible());
     p->loadInterstitial();
     EXPECT_FALSE(p->_interstitial);
+}
+
+// A full-screen advert takes the back key itself, as on a phone: the key closes it (its closed
+// callback follows) and neither leaves the screen behind it nor asks whether to quit; only the
+// next back key is the app's.
+TEST_F(AdvertsTest, TheBackKeyClosesAFullScreenAdvertAndReachesNothingBehindIt) {
+    beginAtMain();
+    p->tutorialInfoArray = {"1", "1", "1", "1", "1"};
+    settle();
+    const auto quitAsked = [&] { return p->gameendMC->parent() == p->mc_gameendloadclip().get(); };
+    const struct {
+        const char* what;
+        Screen kind;
+        std::function<void()> show;
+        std::function<void()> closed;  // what the advert's closed callback did
+    } adverts[] = {
+        {"interstitial", Screen::Interstitial, [&] { p->loadInterstitial(); },
+         [&] { EXPECT_FALSE(p->_interstitial); }},
+        // The main menu's button shows it; a video is shown over the editor as the app would.
+        {"rewarded video", Screen::Rewarded,
+         [&] {
+             if (p->gameMenuNum == 1) return headless.tap("menuMC1.mc_menu9");
+             p->rewardedVideo_load();
+             pump(2);
+             p->rewardedVideo_show();
+         },
+         [&] {
+             if (p->gameMenuNum == 1) EXPECT_TRUE(rewardButton()->visible());
+             EXPECT_EQ(p->isAdverPossibleNum, 2);
+         }},
+    };
+    for (int screen : {1, 2}) {
+        for (const auto& a : adverts) {
+            SCOPED_TRACE(std::string(a.what) + " on screen " + std::to_string(screen));
+            if (p->gameMenuNum != screen) p->menuProc(screen);
+            settle();
+            a.show();
+            pump(2);
+            ASSERT_EQ(ads->fullScreen(), a.kind);
+            headless.pressBack();
+            EXPECT_EQ(ads->fullScreen(), Screen::None);
+            settle();
+            a.closed();
+            EXPECT_EQ(p->gameMenuNum, screen);
+            EXPECT_FALSE(quitAsked());
+            EXPECT_FALSE(headless.quitRequested());
+        }
+        // With the advert gone the key is the screen's again.
+        headless.pressBack();
+        if (screen == 1) {
+            EXPECT_TRUE(quitAsked());
+            p->gameendMCClose();
+        } else {
+            EXPECT_EQ(p->gameMenuNum, 1);
+        }
+    }
+}
+
+// On the desktop the banner has its own band above the app's screen: in the editor with a
+// banner up, the page's top rows are in the window as the stage draws them, and a press there
+// reaches the page's object under it.
+TEST_F(AdvertsTest, OnTheDesktopTheBannerCoversNoneOfTheEditorsPage) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    beginAtMain();
+    p->tutorialInfoArray = {"1", "1", "1", "1", "1"};
+    fl::DesktopShell::Options window;
+    window.band = static_cast<int>(fl::ads::kBannerHeight);
+    window.hidden = true;
+    fl::DesktopShell shell(stage, headless.loop(), window);
+    std::string error;
+    ASSERT_TRUE(shell.open(&error)) << error;
+    fl::overlay::StageOverlay bannerBand(*shell.band());
+    ads->setBannerHost(&bannerBand);
+    // The network outlives the band.
+    std::shared_ptr<void> unhook(nullptr, [&](void*) { ads->setBannerHost(nullptr); });
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) shell.pass(40);
+    };
+
+    p->menuProc(2);
+    frames(3);
+    ASSERT_TRUE(bannerUp());
+    // A page with an effect as high up as it may be dragged.
+    PageData page = fullPage();
+    page.effect(3)[PetEffectEntry::y] = "30";
+    p->tempFramelo[1] = page;
+    p->tempEffectViewNum[1] = 4;
+    menuclip2& editor = *p->menuMC2;
+    editor.frameloMakeStageClear();
+    editor.frameloViewSet(1);
+    editor.frameloPageAddSet(1);
+    frames(3);
+    stage.markDirty();
+    frames(2);
+
+    const int band = shell.bandPixels();
+    ASSERT_EQ(band, 75);
+    const fl::Bitmap& shown = shell.frame();
+    ASSERT_EQ(shown.height(), 875);
+    const fl::Bitmap drawn = headless.screenshot();
+    int differ = 0;
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 480; ++x)
+            if ((shown.pixel(x, band + y) & 0xFFFFFF) != (drawn.pixel(x, y) & 0xFFFFFF)) ++differ;
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(shown.pixel(400, 10) & 0xFFFFFF, 0xF1F1F4u);  // the banner, in its band
+    const std::string out = std::string(FRAMELO_TEST_OUT_DIR) + "/desktop";
+    std::filesystem::create_directories(out);
+    fl::render::writePng(shown, out + "/editor_banner.png");
+
+    // The effect's highest touchable row, under where the banner used to stand.
+    auto effect = p->menuMC2->mc_makestage()->getChildByName("mc_effect3");
+    ASSERT_TRUE(effect);
+    const fl::Point origin = p->menuMC2->mc_makestage()->localToGlobal({0, 0});
+    int row = -1;
+    for (int y = 0; y < 75 && row < 0; ++y)
+        if (auto* t = stage.hitTarget({origin.x + 240, static_cast<double>(y)}); t && effect->contains(t)) row = y;
+    ASSERT_GE(row, 0) << "the effect reaches no row under the banner's old place";
+    int presses = 0;
+    effect->on(fl::EventType::Press, [&](fl::Event&) { ++presses; });
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(origin.x + 240);
+    e.button.y = band + row;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    e.type = SDL_MOUSEBUTTONUP;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    shell.pass();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(ads->fullScreen(), Screen::None);  // the banner took none of it
 }
 
 TEST_F(AdvertsTest, CallbacksAfterTheRootIsGoneDoNothing) {

@@ -7,6 +7,7 @@
 
 #include "platform/ads/Ads.hpp"
 #include "platform/device/Overlay.hpp"
+#include "platform/display/Stage.hpp"
 
 using namespace fl::ads;
 using fl::overlay::RecordingOverlay;
@@ -236,4 +237,86 @@ TEST_F(AdsTest, WorksWithoutADrawingHost) {
     EXPECT_TRUE(network.pressClose());
     network.poll();
     EXPECT_EQ(events, (Strings{"loaded", "opened", "closed"}));
+}
+
+// A full-screen advert of each kind takes the back key as its close button would, and the app
+// behind it never hears that key; with none up, the key is the app's again.
+TEST_F(AdsTest, TheBackKeyClosesTheFullScreenAdvertAndGoesNoFurther) {
+    fl::Stage stage;
+    int appHeard = 0, left = 0;
+    stage.setKeyHandler([&](fl::KeyEvent& e) {
+        ++appHeard;
+        e.preventDefault();
+    });
+    stage.setBackDefault([&] { ++left; });
+    net->attachTo(stage);
+
+    auto banner = net->createBanner("banner");
+    banner->setListener(bannerListener());
+    banner->load();
+    banner->show();
+    auto inter = net->createInterstitial("inter");
+    inter->setListener(interstitialListener());
+    inter->load();
+    auto video = net->createRewardedVideo();
+    video->setListener(rewardedListener());
+    video->load("rewarded");
+    turns(2);
+
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        AdNetwork::FullScreen kind;
+    } adverts[] = {
+        {"interstitial", [&] { inter->show(); }, AdNetwork::FullScreen::Interstitial},
+        {"rewarded video", [&] { video->show(); }, AdNetwork::FullScreen::Rewarded},
+        {"banner's page", [&] { net->tapBanner(); }, AdNetwork::FullScreen::BannerPage},
+    };
+    for (const auto& a : adverts) {
+        SCOPED_TRACE(a.what);
+        a.show();
+        EXPECT_EQ(turns(1), Strings{"opened"});
+        ASSERT_EQ(net->fullScreen(), a.kind);
+        EXPECT_FALSE(stage.keyDown(fl::Key::Back));
+        EXPECT_EQ(net->fullScreen(), AdNetwork::FullScreen::None);
+        EXPECT_EQ(overlay.find(AdNetwork::kFullScreenPanel), nullptr);
+        EXPECT_EQ(turns(1), Strings{"closed"});
+        EXPECT_EQ(appHeard, 0);
+        EXPECT_EQ(left, 0);
+    }
+
+    // Nothing up, or other keys: the app's.
+    stage.keyDown(fl::Key::Back);
+    stage.keyDown(fl::Key::Menu);
+    EXPECT_EQ(appHeard, 2);
+    EXPECT_TRUE(turns(2).empty());
+
+    // A network gone leaves the stage's keys to the app.
+    net.reset();
+    stage.keyDown(fl::Key::Back);
+    EXPECT_EQ(appHeard, 3);
+}
+
+// Given a host of its own, the banner is drawn there and nowhere else; full-screen adverts stay
+// on the app's host.
+TEST_F(AdsTest, TheBannerMayStandOnAHostOfItsOwn) {
+    RecordingOverlay band;
+    auto banner = net->createBanner("banner");
+    banner->load();
+    banner->show();
+    turns(2);
+    ASSERT_NE(overlay.find(AdNetwork::kBannerPanel), nullptr);
+
+    net->setBannerHost(&band);
+    EXPECT_EQ(overlay.find(AdNetwork::kBannerPanel), nullptr);
+    ASSERT_NE(band.find(AdNetwork::kBannerPanel), nullptr);
+    EXPECT_TRUE(net->tapBanner());
+    EXPECT_EQ(overlay.ids(), Strings{AdNetwork::kFullScreenPanel});
+    EXPECT_EQ(band.ids(), Strings{AdNetwork::kBannerPanel});
+    net->pressClose();
+    banner->hide();
+    EXPECT_TRUE(band.ids().empty());
+    banner->show();
+    net.reset();
+    EXPECT_TRUE(band.ids().empty());
 }

@@ -199,3 +199,83 @@ TEST(Desktop, OpensWithTheChosenRenderer) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a band above the stage, the window holds both: the band's stage on top, the app's 480 x
+// 800 screen whole below it, each touched in its own coordinates, a touch staying with the one
+// it went down on. The band stays put whether or not anything is drawn in it.
+TEST(Desktop, TheBandStandsAboveTheStageAndEachSeesItsOwnPointer) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Stage stage;
+    stage.setBackground(art::Color::rgb(0xFFF6E5));
+    auto app = sprite("app");
+    app->addChild(boxShape(0, 0, 480, 800, 0xFF6F61));
+    stage.root().addChild(app);
+    MainLoop loop(stage);
+    DesktopShell::Options options;
+    options.band = 75;
+    DesktopShell shell(stage, loop, options);
+    ASSERT_NE(shell.band(), nullptr);
+    EXPECT_EQ(shell.band()->width(), 480);
+    EXPECT_EQ(shell.band()->height(), 75);
+    std::string error;
+    ASSERT_TRUE(shell.open(&error)) << error;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(shell.window(), &ww, &wh);
+    EXPECT_EQ(ww, 480);
+    EXPECT_EQ(wh, 875);
+
+    shell.pass();
+    ASSERT_EQ(shell.frame().height(), 875);
+    ASSERT_EQ(shell.bandPixels(), 75);
+    const auto rgb = [&](int x, int y) { return shell.frame().pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(rgb(240, 10), 0x2E2A35u);  // the band, empty
+    EXPECT_EQ(rgb(240, 75), 0xFF6F61u);  // the stage's first row
+    EXPECT_EQ(rgb(240, 874), 0xFF6F61u);
+
+    // Something shown in the band is drawn there, though the app's stage did not change.
+    auto strip = sprite("strip");
+    strip->addChild(boxShape(0, 0, 480, 75, 0x3D7BF7));
+    shell.band()->root().addChild(strip);
+    shell.pass();
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (rgb(240, 10) != 0x3D7BF7u && std::chrono::steady_clock::now() < until) shell.pass(10);
+    EXPECT_EQ(rgb(240, 10), 0x3D7BF7u);
+    EXPECT_EQ(rgb(240, 80), 0xFF6F61u);
+
+    std::vector<std::string> heard;
+    const auto note = [&](const char* who) {
+        return [&heard, who](Event& e) {
+            heard.push_back(std::string(who) + " " + std::to_string(static_cast<int>(e.stageX)) + "," +
+                            std::to_string(static_cast<int>(e.stageY)));
+        };
+    };
+    app->on(EventType::Press, note("app press"));
+    app->on(EventType::Release, note("app release"));
+    strip->on(EventType::Press, note("band press"));
+    strip->on(EventType::Release, note("band release"));
+    push(button(SDL_MOUSEBUTTONDOWN, 100, 75));  // the stage's top row
+    push(button(SDL_MOUSEBUTTONUP, 100, 76));
+    push(button(SDL_MOUSEBUTTONDOWN, 200, 30));  // the band, lifted over the stage
+    push(button(SDL_MOUSEBUTTONUP, 200, 300));
+    shell.pass();
+    EXPECT_EQ(heard, (std::vector<std::string>{"app press 100,0", "app release 100,1", "band press 200,30"}));
+    EXPECT_EQ(shell.band()->pointer().y, 300);  // the band's touch ended below its own rows
+    EXPECT_EQ(shell.toStage(100, 75).y, 0);
+
+    // A wider window: both scaled together, centred, with the band's share kept.
+    SDL_SetWindowSize(shell.window(), 960, 875);
+    until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    do {
+        shell.pass(10);
+        SDL_GetWindowSize(shell.window(), &ww, &wh);
+    } while (ww != 960 && std::chrono::steady_clock::now() < until);
+    if (ww == 960 && wh == 875) {
+        Point p = shell.toStage(240 + 100, 75 + 100);
+        EXPECT_DOUBLE_EQ(p.x, 100);
+        EXPECT_DOUBLE_EQ(p.y, 100);
+    }
+}
+
+}  // namespace

@@ -97,7 +97,7 @@ TEST_F(HeadlessApp, TypesPressesBackAndTakesScreenshots) {
     EXPECT_EQ(shot.pixel(400, 700) & 0xFFFFFF, 0xFFFFFFu);
     // The focused field draws its caret after the text.
     bool caret = false;
-    double cx = 20 + TextField::kGutter + field->layout().cursor(field->shownCaretByte()).x;
+    double cx = 20 + TextField::kGutter + field->caretBox().x;
     for (int y = 104; y < 124; ++y)
         for (int x = static_cast<int>(cx); x <= static_cast<int>(cx) + 1; ++x)
             if ((shot.pixel(x, y) & 0xFF) < 0x80) caret = true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display_fixture.hpp"
+#include "platform/render/Png.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/TextLayout.hpp"
 
@@ -263,6 +264,72 @@ TEST_F(Focus, CompositionIsShownUntilCommitted) {
     stage.focusRoot();
     EXPECT_EQ(field->composition(), "");
     EXPECT_EQ(field->text(), "abc한");
+}
+
+
+// The caret after a Hangul syllable must not read as its last stroke (놀자 as 놀재): between the
+// letters' ink and the caret stand one or two clean columns, and the caret stays thin. Measured
+// on the picture: the caret is what focusing the field adds to it.
+TEST(TextCaret, StandsAPixelOrTwoClearOfTheLastSyllableAndStaysThin) {
+    const struct {
+        const char* text;
+        const char* font;
+        double size;
+        art::Align align;
+        double scale;
+    } cases[] = {
+        {"놀자", "NanumGothic", 20, art::Align::Left, 1},
+        {"강아", "NanumGothic", 20, art::Align::Left, 1},
+        {"놀자", "NanumSquareRound", 24, art::Align::Center, 1},
+        {"강아", "NanumBarunGothic", 16, art::Align::Left, 1},
+        {"나무", "NanumPen", 28, art::Align::Center, 1},
+        {"놀자", "NanumGothic", 20, art::Align::Left, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.font + " x" + std::to_string(c.scale));
+        Stage stage(240, 100);  // the field's corner, enough to look at
+        auto holder = sprite("holder");
+        holder->setScale(c.scale, c.scale);
+        auto field = inputField(200, 40);
+        art::TextStyle style;
+        style.font = c.font;
+        style.size = c.size;
+        style.align = c.align;
+        style.color = art::Color::rgb(0x000000);
+        field->setStyle(style);
+        field->setText(c.text);
+        field->setPosition(10, 10);
+        holder->addChild(field);
+        stage.root().addChild(holder);
+
+        Bitmap plain = render::drawStage(stage);
+        stage.setFocus(field);
+        Bitmap focused = render::drawStage(stage);
+        if (c.scale == 2)
+            render::writePng(focused, std::string(FRAMELO_TEST_OUT_DIR) + "/text_caret.png");
+
+        int inkRight = -1, caretLeft = -1, caretRight = -1;
+        bool inkBetween = false;
+        for (int x = 0; x < plain.width(); ++x) {
+            for (int y = 0; y < plain.height(); ++y) {
+                if ((plain.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) inkRight = std::max(inkRight, x);
+                if (plain.pixel(x, y) != focused.pixel(x, y)) {
+                    if (caretLeft < 0) caretLeft = x;
+                    caretRight = x;
+                }
+            }
+        }
+        ASSERT_GE(inkRight, 0);
+        ASSERT_GE(caretLeft, 0);
+        for (int x = inkRight + 1; x < caretLeft; ++x)
+            for (int y = 0; y < plain.height(); ++y)
+                if ((focused.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) inkBetween = true;
+        const int gap = caretLeft - inkRight - 1;
+        EXPECT_GE(gap, 1);
+        EXPECT_LE(gap, 2 * static_cast<int>(c.scale) + 1);
+        EXPECT_FALSE(inkBetween);
+        EXPECT_LE(caretRight - caretLeft + 1, 2 * static_cast<int>(c.scale) + 1);  // thin
+    }
 }
 
 }  // namespace
