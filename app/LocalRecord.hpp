@@ -47,6 +47,9 @@ public:
     void saveIsBannerClickCountNum(int n);
     void saveIsTutorialInfoArray(int n);  // tutorial n, 1 to 5, marked finished
     void saveIsDailyNum(const std::string& day);
+    // Set n (1 to 20) of the full or the character sets marked pending or not, and the record
+    // written out at once: a pending set is pay already taken.
+    void saveIsPendingSet(bool fullSets, int n, bool pending);
 
     // Everything back to its default, key cleared, and the record written out at once.
     void nvQuilloryInitSaveData();

@@ -3,6 +3,7 @@
 // the coupon replies with their rewards and refusal lines.
 
 #include "platform/display/TextField.hpp"
+#include "tests/app/net_request_key.hpp"
 #include "tests/app/progress_fixture.hpp"
 
 namespace framelo::test {
@@ -158,8 +159,8 @@ TEST_F(LevelTest, PayRepliesSetTheBalanceOnlyWhenTheServerNamesOne) {
             EXPECT_EQ(p->qlyGameCashNum, row.balance);
         }
     }
-    EXPECT_EQ(sentTo(kPayPlus).back(), (fl::http::FormMap{{"ud", "7"}, {"ig", "7"}}));
-    EXPECT_EQ(sentTo(kPayMinus).back(), (fl::http::FormMap{{"ud", "7"}, {"ig", "-7"}}));
+    EXPECT_EQ(withoutKey(sentTo(kPayPlus).back()), (fl::http::FormMap{{"ud", "7"}, {"ig", "7"}}));
+    EXPECT_EQ(withoutKey(sentTo(kPayMinus).back()), (fl::http::FormMap{{"ud", "7"}, {"ig", "-7"}}));
 }
 
 class CouponTest : public LevelTest {
@@ -196,7 +197,7 @@ TEST_F(CouponTest, RefusalsShowTheirLineAndGiveYesBack) {
         EXPECT_EQ(popupText("txt_error29"), row.line);
         EXPECT_TRUE(popup().find("btn_yes29")->visible());
     }
-    EXPECT_EQ(sentTo(kCoupon).back(), (fl::http::FormMap{{"ud", "7"}, {"cp", "CODE1"}, {"lg", "Coupon Use"}}));
+    EXPECT_EQ(withoutKey(sentTo(kCoupon).back()), (fl::http::FormMap{{"ud", "7"}, {"cp", "CODE1"}, {"lg", "Coupon Use"}}));
     EXPECT_TRUE(payAsked().empty());
 
     // Any other result keeps Yes hidden; No still closes.
