@@ -1,6 +1,7 @@
 #pragma once
 // The small record the app keeps on the phone between runs (sound switch, daily advert
-// counters and their day, tutorial progress) and the account key in protected storage.
+// counters and their day, tutorial progress, sets granted but not yet saved on the server) and
+// the account key in protected storage.
 
 #include <optional>
 #include <string>
