@@ -293,6 +293,9 @@ public:
     // Marks set n (from 1) owned at once and sends the flags.
     void fullSetItemPlusProc(int n);
     void charSetItemPlusProc(int n);
+    // After the account load: sets granted earlier but never acknowledged are owned again and
+    // their flags saved once more.
+    void pendingSetsResend();
 
     // The sendings that the replies are counted against.
     WorkSending saveSending;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 namespace framelo {
 
@@ -16,6 +17,8 @@ constexpr const char* kAdverCount = "adverCountNum";
 constexpr const char* kBannerCount = "bannerClickCountNum";
 constexpr const char* kTutorial = "tutorialInfoArray";
 constexpr const char* kDaily = "isDailyNum";
+constexpr const char* kPendingFull = "pendingFullSetItemArray";
+constexpr const char* kPendingChar = "pendingCharSetItemArray";
 
 const SharedState& fresh() {
     static const SharedState defaults;
@@ -41,6 +44,22 @@ bool isDay(const json& v) {
     const auto& s = v.get_ref<const std::string&>();
     return s.empty() || (s.size() == 8 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
+
+bool readFlags(const json& v, std::vector<std::string>& field) {
+    if (!v.is_array() || v.size() != field.size() || !std::all_of(v.begin(), v.end(), isFlag)) return false;
+    field = v.get<std::vector<std::string>>();
+    return true;
+}
+
+// The pending sets' keys, present only while a set of their kind is pending.
+struct PendingEntry {
+    const char* key;
+    std::vector<std::string> SharedState::*flags;
+};
+const PendingEntry kPending[] = {
+    {kPendingFull, &SharedState::pendingFullSetItemArray},
+    {kPendingChar, &SharedState::pendingCharSetItemArray},
+};
 
 // One key of the record: how its value reads into the field (false: it cannot be read), how
 // the field is stored, and how it returns to its default.
@@ -112,6 +131,9 @@ void LocalRecord::nvQuilloryDataAllLoad() {
         for (const Entry& e : kEntries) e.reset(state_);
         return;
     }
+    // Unreadable pending flags leave the field as none pending.
+    for (const PendingEntry& p : kPending)
+        if (auto v = io->get(p.key)) readFlags(*v, state_.*p.flags);
     for (const Entry& e : kEntries) {
         if (auto v = io->get(e.key)) {
             if (!e.read(*v, state_)) return;  // unreadable: the fields after it keep their defaults
@@ -153,12 +175,27 @@ void LocalRecord::saveIsDailyNum(const std::string& day) {
     if (nvQuilloryData) nvQuilloryData->set(kDaily, day);
 }
 
+void LocalRecord::saveIsPendingSet(bool fullSets, int n, bool pending) {
+    auto& flags = fullSets ? state_.pendingFullSetItemArray : state_.pendingCharSetItemArray;
+    if (n < 1 || static_cast<std::size_t>(n) > flags.size()) return;
+    flags[static_cast<std::size_t>(n - 1)] = pending ? "1" : "0";
+    if (!nvQuilloryData) return;
+    const char* key = fullSets ? kPendingFull : kPendingChar;
+    if (std::find(flags.begin(), flags.end(), "1") != flags.end())
+        nvQuilloryData->set(key, json(flags));
+    else
+        nvQuilloryData->erase(key);
+    nvQuilloryData->flush();
+}
+
 void LocalRecord::nvQuilloryInitSaveData() {
     state_.qlyGameIdInfoString.clear();
     for (const Entry& e : kEntries) e.reset(state_);
+    for (const PendingEntry& p : kPending) state_.*p.flags = fresh().*p.flags;
     RecordIO* io = nvQuilloryData;
     if (!io) return;
     for (const Entry& e : kEntries) io->set(e.key, e.stored(state_));
+    for (const PendingEntry& p : kPending) io->erase(p.key);
     io->keyStore("");
     io->flush();  // a failed write-out leaves the reset values in force for the run
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The small record the app keeps on the phone between runs (sound switch, daily advert
-// counters and their day, tutorial progress) and the account key in protected storage.
+// counters and their day, tutorial progress, sets granted but not yet saved on the server) and
+// the account key in protected storage.
 
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ public:
     void saveIsBannerClickCountNum(int n);
     void saveIsTutorialInfoArray(int n);  // tutorial n, 1 to 5, marked finished
     void saveIsDailyNum(const std::string& day);
+    // Set n (1 to 20) of the full or the character sets marked pending or not, and the record
+    // written out at once: a pending set is pay already taken.
+    void saveIsPendingSet(bool fullSets, int n, bool pending);
 
     // Everything back to its default, key cleared, and the record written out at once.
     void nvQuilloryInitSaveData();

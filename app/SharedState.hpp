@@ -128,6 +128,10 @@ struct SharedState {
     int bannerClickCountNum = 0;
     std::array<std::string, 5> tutorialInfoArray = {"0", "0", "0", "0", "0"};  // by tutorial - 1
     std::string isDailyNum;  // YYYYMMDD, empty while none is stored
+    // Sets granted on the phone (pay taken, coupon used) whose owned-flags save the server has
+    // not acknowledged, as flags like the owned ones; sent again after the next account load.
+    std::vector<std::string> pendingFullSetItemArray = std::vector<std::string>(20, "0");
+    std::vector<std::string> pendingCharSetItemArray = std::vector<std::string>(20, "0");
 
     // Adverts.
     int isAdverPossibleNum = 0;  // 0 none ready, 1 last load failed, 2 loaded

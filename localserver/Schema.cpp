@@ -96,7 +96,20 @@ INSERT INTO coupons (code, ctype, active) VALUES
   ('SPRING2019', 1, 0);
 )SQL";
 
-constexpr const char* kMigrations[] = {kVersion1};
+// Version 2: the first answer to each request key of an account, kept for a day, so that a
+// resent pay change, coupon check or registration is answered again without acting again.
+constexpr const char* kVersion2 = R"SQL(
+CREATE TABLE request_keys (
+  uid         INTEGER NOT NULL,
+  request_key TEXT    NOT NULL,
+  answer      TEXT    NOT NULL,
+  made_at     INTEGER NOT NULL,
+  PRIMARY KEY (uid, request_key)
+);
+CREATE INDEX request_keys_made_at ON request_keys (made_at);
+)SQL";
+
+constexpr const char* kMigrations[] = {kVersion1, kVersion2};
 static_assert(sizeof kMigrations / sizeof kMigrations[0] == kSchemaVersion);
 
 }  // namespace

@@ -194,6 +194,7 @@ struct Service::Family {
   Json (Service::*serve)(Request&);
   const char* badInputResult;  // this family's result for unusable input
   const char* storeFailure;    // this family's message when the database fails
+  bool keyed = false;          // answers a repeated request key with its first answer
 };
 
 const Service::Family Service::kFamilies[] = {
@@ -201,12 +202,12 @@ const Service::Family Service::kFamilies[] = {
     {"/Framelo/Chk_Uname", &Service::checkName, "error", "DB_Error"},
     {"/Framelo/Make_id", &Service::makeAccount, "error", "Not_create1"},
     {"/Framelo/Load_Data", &Service::loadAccount, "error", "DB_Error"},
-    {"/Framelo/func_No1", &Service::payPlus, "error", "DB_Error"},
-    {"/Framelo/func_No2", &Service::payMinus, "error", "DB_Error"},
+    {"/Framelo/func_No1", &Service::payPlus, "error", "DB_Error", true},
+    {"/Framelo/func_No2", &Service::payMinus, "error", "DB_Error", true},
     {"/Framelo/func_No12", &Service::fameAndLevel, "error", "DB_Error"},
     {"/Framelo/func_No13", &Service::slotAndItemSave, "ok", "DB_Error"},
     {"/Framelo/func_No4", &Service::pageSave, "error", "Slot_Update_error"},
-    {"/Framelo/func_No5", &Service::galleryRegister, "error", "Erro_Network"},
+    {"/Framelo/func_No5", &Service::galleryRegister, "error", "Erro_Network", true},
     {"/Framelo/func_No6", &Service::galleryPageRegister, "error", "Erro_Network"},
     {"/Framelo/func_No15", &Service::galleryList, "error", "Erro_Network"},
     {"/Framelo/func_No16", &Service::galleryOwnList, "error", "Erro_Network"},
@@ -215,7 +216,7 @@ const Service::Family Service::kFamilies[] = {
     {"/Framelo/func_No19", &Service::galleryLike, "error", "DB_Error"},
     {"/Framelo/func_No21", &Service::slotDelete, "error", "DB_Error"},
     {"/Framelo/func_No22", &Service::ranking, "error", "DB_Error"},
-    {"/Framelo/func_No23", &Service::coupon, "error", "DB_Error"},
+    {"/Framelo/func_No23", &Service::coupon, "error", "DB_Error", true},
 };
 
 Service::Service(const std::string& dbPath, Clock clock, std::string gameVersion)
@@ -237,7 +238,7 @@ std::optional<Service::Outcome> Service::serve(const std::string& path, const Fo
     Request rq{form};
     Outcome out;
     try {
-      out.body = (this->*f.serve)(rq);
+      out.body = f.keyed ? serveKeyed(f.serve, rq) : (this->*f.serve)(rq);
     } catch (const BadInput& bad) {
       out.body = answer(f.badInputResult, bad.message);
     } catch (const std::exception&) {
@@ -248,6 +249,28 @@ std::optional<Service::Outcome> Service::serve(const std::string& path, const Fo
     return out;
   }
   return std::nullopt;
+}
+
+// The family acts and its answer is kept in one transaction, so a failure keeps neither and a
+// resend acts then. Keyed families open no transaction of their own.
+Json Service::serveKeyed(Json (Service::*serve)(Request&), Request& rq) {
+  const auto sent = rq.form.find("rk");
+  if (sent == rq.form.end() || sent->second.empty()) return (this->*serve)(rq);
+  const std::string key = text(rq.form, "rk", {.maxBytes = kMaxRequestKeyBytes, .noControl = true});
+  const std::int64_t uid = rq.userId();
+  Transaction tx(db_);
+  Statement expired = db_.prepare("DELETE FROM request_keys WHERE made_at <= ?");
+  expired.bind(1, nowSeconds() - kRequestKeySeconds);
+  expired.run();
+  Statement seen = db_.prepare("SELECT answer FROM request_keys WHERE uid = ? AND request_key = ?");
+  seen.bind(1, uid).bind(2, key);
+  if (seen.step()) return Json::parse(seen.text(0));
+  Json body = (this->*serve)(rq);
+  Statement keep = db_.prepare("INSERT INTO request_keys (uid, request_key, answer, made_at) VALUES (?, ?, ?, ?)");
+  keep.bind(1, uid).bind(2, key).bind(3, body.dump()).bind(4, nowSeconds());
+  keep.run();
+  tx.commit();
+  return body;
 }
 
 // ---- helpers -------------------------------------------------------------

@@ -27,6 +27,8 @@ inline constexpr std::int64_t kMaxPay = 1'000'000'000;   // highest balance an a
 inline constexpr std::int64_t kMaxPayPlus = 1000;        // highest single grant (the largest coupon)
 inline constexpr int kListRows = 45;                     // rows of a gallery list
 inline constexpr int kRankingRows = 22;                  // places of a ranking
+inline constexpr std::size_t kMaxRequestKeyBytes = 64;   // the request key `rk`
+inline constexpr std::int64_t kRequestKeySeconds = 24 * 60 * 60;  // how long a key's answer is kept
 
 class Service {
  public:
@@ -67,6 +69,8 @@ class Service {
   Json ranking(Request& rq);
   Json coupon(Request& rq);
 
+  // A family that takes a request key, answered once per (account, key).
+  Json serveKeyed(Json (Service::*serve)(Request&), Request& rq);
   bool accountExists(std::int64_t uid);
   Json pageRecords(Statement& st);
   std::int64_t uniqueRandom(std::string_view existsSql, std::uint64_t low, std::uint64_t high);

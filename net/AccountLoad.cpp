@@ -74,6 +74,7 @@ void ServerClient::nvQuilloryDataLoadCompleteHandler(const Request&, const json&
 
     readSetFlags(reply::text(*info, "fullSetItemInfoArray"), root.fullSetItemInfoArray);
     readSetFlags(reply::text(*info, "charSetItemInfoArray"), root.charSetItemInfoArray);
+    root.pendingSetsResend();
 
     root.recommenderUserNum = static_cast<int>(reply::list(reply, "recom").size());
     root.myFrameloLikeUserNum = static_cast<int>(reply::list(reply, "like").size());

@@ -38,11 +38,12 @@ std::optional<int> cashOf(const json& reply) {
 }
 
 // Both pay replies: the balance the server now holds, shown on the screens that show it.
-// Refusals ("NotValueScope", "CashLack", "NotMember", ...) change nothing.
-void payReplyProc(AppRoot& root, const json& reply) {
+// Refusals ("NotValueScope", "CashLack", "NotMember", ...) change nothing, and neither does the
+// reply of a request older than the one that set the balance last.
+void payReplyProc(AppRoot& root, const Request& request, const json& reply) {
     if (reply::result(reply) != "ok") return;
     const std::optional<int> cash = cashOf(reply);
-    if (!cash) return;
+    if (!cash || !root.payReplyIsNewest(request)) return;
     root.qlyGameCashNum = *cash;
     if (root.gameMenuNum == 3) root.menuMC3->shopPaySet();
     if (root.gameMenuNum == 4) root.menuMC4->shopPaySet();
@@ -91,8 +92,8 @@ void purchaseRefused(AppRoot& root, AppRoot::Purchase what, bool tooLittlePay) {
 void AppRoot::purchasePayProc(Purchase what, int price, int item) {
     requestSend(
         makeRequest(Family::PayMinus, {std::to_string(myUid), std::to_string(-price)}, static_cast<int>(what)),
-        [this, what, item](const Request&, const json& reply) {
-            payReplyProc(*this, reply);
+        [this, what, item](const Request& request, const json& reply) {
+            payReplyProc(*this, request, reply);
             if (reply::result(reply) == "ok") purchaseGranted(*this, what, item);
             else purchaseRefused(*this, what, reply::message(reply) == "CashLack");
         },
@@ -151,9 +152,13 @@ void ServerClient::nvQuilloryLevelExpPlus(int uid, int fame, int level) {
          &ServerClient::nvQuilloryLevelExpPlusCompleteHandler);
 }
 
-void ServerClient::nvQuilloryPayPlusCompleteHandler(const Request&, const json& reply) { payReplyProc(app(), reply); }
+void ServerClient::nvQuilloryPayPlusCompleteHandler(const Request& request, const json& reply) {
+    payReplyProc(app(), request, reply);
+}
 
-void ServerClient::nvQuilloryPayMinusCompleteHandler(const Request&, const json& reply) { payReplyProc(app(), reply); }
+void ServerClient::nvQuilloryPayMinusCompleteHandler(const Request& request, const json& reply) {
+    payReplyProc(app(), request, reply);
+}
 
 // A failed report leaves the raised level and the fame in the app, without the popup.
 void ServerClient::nvQuilloryLevelExpPlusCompleteHandler(const Request& request, const json& reply) {

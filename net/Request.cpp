@@ -1,14 +1,17 @@
 #include "net/Request.hpp"
 
+#include <random>
+
 namespace framelo {
 
 namespace {
 
 constexpr bool kResetsOnlyOnOk = true;
+constexpr bool kKeyed = true;
 
 constexpr FamilyRow row(Family f, std::string_view path, std::initializer_list<std::string_view> vars,
-                        bool okOnly = false) {
-    FamilyRow r{f, path, {}, vars.size(), okOnly};
+                        bool okOnly = false, bool keyed = false) {
+    FamilyRow r{f, path, {}, vars.size(), okOnly, keyed};
     std::size_t i = 0;
     for (std::string_view v : vars) r.vars[i++] = v;
     return r;
@@ -19,12 +22,12 @@ constexpr std::array<FamilyRow, kFamilyCount> kTable = {
     row(Family::IDCheck, "/Framelo/Chk_Uname", {"un"}),
     row(Family::IDMake, "/Framelo/Make_id", {"un", "fc"}, kResetsOnlyOnOk),
     row(Family::DataLoad, "/Framelo/Load_Data", {"ud"}),
-    row(Family::PayPlus, "/Framelo/func_No1", {"ud", "ig"}),
-    row(Family::PayMinus, "/Framelo/func_No2", {"ud", "ig"}),
+    row(Family::PayPlus, "/Framelo/func_No1", {"ud", "ig"}, false, kKeyed),
+    row(Family::PayMinus, "/Framelo/func_No2", {"ud", "ig"}, false, kKeyed),
     row(Family::LevelExpPlus, "/Framelo/func_No12", {"ud", "ep", "el"}),
     row(Family::SlotAndItemSave, "/Framelo/func_No13", {"ud", "ms", "fa", "ca"}),
     row(Family::DataSave, "/Framelo/func_No4", {"ud", "st", "pg", "di", "cf", "cd", "bn", "pd", "ed", "td", "it"}),
-    row(Family::FrameloGalleryRegister, "/Framelo/func_No5", {"ud", "ti", "ad"}),
+    row(Family::FrameloGalleryRegister, "/Framelo/func_No5", {"ud", "ti", "ad"}, false, kKeyed),
     row(Family::FrameloGalleryPageRegister, "/Framelo/func_No6",
         {"ud", "gn", "pg", "di", "cf", "cd", "bn", "pd", "ed", "td", "it"}),
     row(Family::FrameloGalleryLoad, "/Framelo/func_No15", {"ud", "ad", "or"}),
@@ -34,7 +37,7 @@ constexpr std::array<FamilyRow, kFamilyCount> kTable = {
     row(Family::FrameloGalleryLike, "/Framelo/func_No19", {"ud", "sn"}),
     row(Family::MyFrameloSlotDelete, "/Framelo/func_No21", {"ud", "sl"}),
     row(Family::RankDataLoad, "/Framelo/func_No22", {"ty"}),
-    row(Family::CouponCheck, "/Framelo/func_No23", {"ud", "cp", "lg"}),
+    row(Family::CouponCheck, "/Framelo/func_No23", {"ud", "cp", "lg"}, false, kKeyed),
 };
 
 constexpr bool tableInOrder() {
@@ -45,6 +48,19 @@ constexpr bool tableInOrder() {
 static_assert(tableInOrder(), "the family table is indexed by Family");
 
 }  // namespace
+
+std::string newRequestKey() {
+    // random_device reads the kernel's source here; the app's injectable randomness gives
+    // fractions that tests fix to repeating lists, which would make keys repeat.
+    std::random_device source;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string key;
+    for (int word = 0; word < 4; ++word) {
+        std::uint32_t bits = source();
+        for (int i = 0; i < 8; ++i, bits >>= 4) key.push_back(kDigits[bits & 15]);
+    }
+    return key;
+}
 
 const FamilyRow& familyRow(Family family) { return kTable[static_cast<std::size_t>(family)]; }
 

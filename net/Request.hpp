@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -48,7 +49,15 @@ struct FamilyRow {
     std::size_t varCount;
     // Account creation: only a reply whose `result` is "ok" resets the shared retry count.
     bool resetsCountOnlyOnOk = false;
+    // Pay changes, coupon checks and gallery registrations act once however often they are
+    // resent: each carries a request key, made when it is first sent and kept for its resends.
+    bool keyed = false;
 };
+
+// The variable that carries the request key; a server that does not know it ignores it.
+inline constexpr std::string_view kRequestKeyVar = "rk";
+// A new request key: 128 random bits as 32 hexadecimal digits.
+std::string newRequestKey();
 
 const FamilyRow& familyRow(Family family);
 
@@ -56,6 +65,9 @@ struct Request {
     Family family = Family::MyKeyCheck;
     fl::http::Form form;  // the family's variables as they were sent; a resend sends them again
     int kind = 0;         // what routes the reply beyond its variables (the fame report's kind)
+    // Pay requests are numbered as they are first sent, so that an older reply never shows its
+    // balance over a newer one's; 0 until sent.
+    std::uint64_t payOrder = 0;
 
     const FamilyRow& row() const { return familyRow(family); }
     // The value sent under a variable; "" when it was not sent.

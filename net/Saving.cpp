@@ -2,6 +2,8 @@
 // save serves a save, a slot delete and the shop's purchases: each reply goes to what its own
 // request was sent for.
 
+#include <algorithm>
+
 #include "app/AppRoot.hpp"
 #include "app/messageclip.hpp"
 #include "net/Reply.hpp"
@@ -20,7 +22,9 @@ constexpr std::size_t kSetFlags = 20;
 bool slotListSaved(const json& reply) { return reply::result(reply) == "ok" && reply::message(reply) == "success"; }
 
 // Marks set n owned and sends the flags in the variable of their kind. A purchase waits on
-// its popup for the reply; any other set (a coupon's) shows nothing when it is saved.
+// its popup for the reply; any other set (a coupon's) shows nothing when it is saved. The set
+// stays pending in the local record until the server acknowledges it, since what paid for it
+// is already used up on the server.
 void setPlus(AppRoot& r, std::vector<std::string>& flags, int n, bool fullSets) {
     const char* buying = fullSets ? "fullsetitembuying" : "charsetitembuying";
     const bool purchase = r.isMessageNum == 1 && r.messageMC->currentFrameLabel() == buying;
@@ -30,6 +34,7 @@ void setPlus(AppRoot& r, std::vector<std::string>& flags, int n, bool fullSets) 
     }
     flags.resize(kSetFlags, "0");
     flags[static_cast<std::size_t>(n - 1)] = "1";
+    r.saveIsPendingSet(fullSets, n, true);
     const std::string joined = ShellUtil::arrayToStringProc(flags);
     const int kind = !purchase ? slotListPlain : fullSets ? slotListFullSetBuy : slotListCharSetBuy;
     r.nvQuillorySlotAndItemSave(r.myUid, "", fullSets ? joined : "", fullSets ? "" : joined, kind);
@@ -53,6 +58,16 @@ void purchaseAnswered(AppRoot& r, int kind, bool saved) {
     r.messageMC->gotoAndStop(tab == 2 ? "fullsetitembuydone" : "charsetitembuydone");
 }
 
+// The sets that an acknowledged save carried owned are pending no more.
+void pendingSetsSaved(AppRoot& r, const Request& request) {
+    for (const bool fullSets : {true, false}) {
+        const auto& pending = fullSets ? r.pendingFullSetItemArray : r.pendingCharSetItemArray;
+        const std::vector<std::string> sent = reply::split(request.var(fullSets ? "fa" : "ca"));
+        for (std::size_t i = 0; i < sent.size() && i < pending.size(); ++i)
+            if (sent[i] == "1" && pending[i] == "1") r.saveIsPendingSet(fullSets, static_cast<int>(i + 1), false);
+    }
+}
+
 void slotListAnswered(AppRoot& r, int kind, bool saved) {
     if (kind > 0) slotListOfWork(r, kind, saved);
     else if (kind == slotListFullSetBuy || kind == slotListCharSetBuy) purchaseAnswered(r, kind, saved);
@@ -69,7 +84,24 @@ void ServerClient::nvQuillorySlotAndItemSave(int uid, const std::string& ms, con
 }
 
 void ServerClient::nvQuillorySlotAndItemSaveCompleteHandler(const Request& request, const json& reply) {
-    slotListAnswered(app(), request.kind, slotListSaved(reply));
+    const bool saved = slotListSaved(reply);
+    if (saved) pendingSetsSaved(app(), request);
+    slotListAnswered(app(), request.kind, saved);
+}
+
+// The owned flags just loaded are the server's; the pending sets join them and go again.
+void AppRoot::pendingSetsResend() {
+    std::string sent[2];
+    for (const bool fullSets : {true, false}) {
+        const auto& pending = fullSets ? pendingFullSetItemArray : pendingCharSetItemArray;
+        if (std::find(pending.begin(), pending.end(), "1") == pending.end()) continue;
+        auto& owned = fullSets ? fullSetItemInfoArray : charSetItemInfoArray;
+        owned.resize(kSetFlags, "0");
+        for (std::size_t i = 0; i < pending.size() && i < kSetFlags; ++i)
+            if (pending[i] == "1") owned[i] = "1";
+        sent[fullSets ? 0 : 1] = ShellUtil::arrayToStringProc(owned);
+    }
+    if (!sent[0].empty() || !sent[1].empty()) nvQuillorySlotAndItemSave(myUid, "", sent[0], sent[1], slotListPlain);
 }
 
 // A lost page starts the save again, as long as it is the save running now: a page of a save

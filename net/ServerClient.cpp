@@ -16,6 +16,12 @@ ServerClient::~ServerClient() {
 }
 
 void ServerClient::requestSend(Request request, Completion complete, Resend resend, Failure failure) {
+    // A resend comes back here with its key and number, and keeps them.
+    if (request.row().keyed && request.var(kRequestKeyVar).empty())
+        request.form.emplace_back(std::string(kRequestKeyVar), newRequestKey());
+    const Family family = request.family;
+    if ((family == Family::PayPlus || family == Family::PayMinus) && request.payOrder == 0)
+        request.payOrder = ++payOrderSent_;
     const Key key = next_++;
     InFlight& entry = inFlight_[key];
     entry.request = std::move(request);
@@ -96,6 +102,12 @@ void ServerClient::requestIoErrorHandler(Key key) {
     InFlight entry = std::move(it->second);
     requestRemoveLister(key);
     if (entry.failure) entry.failure(entry.request);
+}
+
+bool ServerClient::payReplyIsNewest(const Request& request) {
+    if (request.payOrder < payOrderShown_) return false;
+    payOrderShown_ = request.payOrder;
+    return true;
 }
 
 bool ServerClient::startupDone() { return app().currentFrameLabel() == "main"; }

@@ -6,7 +6,9 @@
 //
 // Kept arguments. Each request keeps what it sent (see net/Request.hpp) until its exchange
 // ends, and a resend after a lost connection sends that request's own variables again. Two
-// requests of one family in flight never share or clear each other's values.
+// requests of one family in flight never share or clear each other's values. A request that
+// changes pay, uses a coupon up or adds a gallery entry also keeps its request key, by which
+// the server answers a resend without acting twice.
 //
 // The retry rule. A request that comes back with HTTP status 0 (no answer) is sent again while
 // the shared count `dataConnectCheckNum` is below `dataConnectCheckMaxNum`, and the count rises
@@ -53,6 +55,9 @@ public:
     std::size_t requestsInFlight() const { return inFlight_.size(); }
     // Whether start-up has gone past the account to the main stage.
     bool startupDone();
+    // Whether the balance of this pay request's reply may be shown: it answers a request no
+    // older than the one whose reply set the balance last. True also marks it as that one.
+    bool payReplyIsNewest(const Request& request);
 
     // ---- start-up: the account check and the account load ----
     // A stored key goes to the key check; without one the sign-up popup opens.
@@ -142,6 +147,8 @@ private:
 
     std::unordered_map<Key, InFlight> inFlight_;
     Key next_ = 1;
+    std::uint64_t payOrderSent_ = 0;   // the number of the last pay request sent
+    std::uint64_t payOrderShown_ = 0;  // the number of the request whose balance is shown
     fl::http::Client* client_ = nullptr;  // the root's HTTP client, once a request has gone out
 };
 

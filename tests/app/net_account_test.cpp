@@ -230,5 +230,44 @@ TEST_F(AccountTest, AnAccountReplyAfterStartUpChangesNothing) {
     EXPECT_EQ(root->gameMenuNum, 1);
 }
 
+// Sets granted before whose flags save was never acknowledged: the loaded flags are the
+// server's with them added, sent again; a refusal keeps them pending, the acknowledgement
+// clears them and their keys in the record.
+TEST_F(AccountTest, PendingSetsJoinTheLoadedFlagsAndGoAgainUntilSaved) {
+    constexpr const char* kFlagsSave = "/Framelo/func_No13";
+    std::vector<std::string> pendingFull(20, "0"), pendingChar(20, "0");
+    pendingFull[2] = "1";
+    pendingChar[12] = "1";
+    record->setTexts("pendingFullSetItemArray", pendingFull);
+    record->setTexts("pendingCharSetItemArray", pendingChar);
+    ASSERT_TRUE(record->flush());  // the start reads the record from disk
+    server.info = {{"fullSetItemInfoArray", "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}};
+    script(kFlagsSave, {{"result", "error"}, {"message", "DB_Error"}});
+    start();
+    pump(3);
+    ASSERT_TRUE(loadingStarted());
+    const std::string full = "1,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const std::string chars = "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0";
+    EXPECT_EQ(ShellUtil::arrayToStringProc(root->fullSetItemInfoArray), full);
+    EXPECT_EQ(ShellUtil::arrayToStringProc(root->charSetItemInfoArray), chars);
+    ASSERT_EQ(sentTo(kFlagsSave).size(), 1u);
+    EXPECT_EQ(sentTo(kFlagsSave)[0], (fl::http::FormMap{{"ud", "7"}, {"ms", ""}, {"fa", full}, {"ca", chars}}));
+    EXPECT_EQ(root->pendingFullSetItemArray, pendingFull);
+    EXPECT_EQ(record->texts("pendingCharSetItemArray"), pendingChar);
+
+    script(kFlagsSave, {{"result", "ok"}, {"message", "success"}});
+    root->pendingSetsResend();
+    pump(2);
+    EXPECT_EQ(root->pendingFullSetItemArray, std::vector<std::string>(20, "0"));
+    EXPECT_EQ(root->pendingCharSetItemArray, std::vector<std::string>(20, "0"));
+    EXPECT_FALSE(record->has("pendingFullSetItemArray"));
+    EXPECT_FALSE(record->has("pendingCharSetItemArray"));
+
+    // Nothing pending: nothing more is sent.
+    root->pendingSetsResend();
+    pump();
+    EXPECT_EQ(sentTo(kFlagsSave).size(), 2u);
+}
+
 }  // namespace
 }  // namespace framelo::test

@@ -2,8 +2,10 @@
 // arguments that each request keeps for its own resend.
 
 #include <functional>
+#include <set>
 
 #include "tests/app/net_fixture.hpp"
+#include "tests/app/net_request_key.hpp"
 
 namespace framelo::test {
 namespace {
@@ -80,13 +82,16 @@ TEST_F(FrameTest, EveryFamilySendsItsPathAndVariables) {
         {[](AppRoot& r) { r.nvQuilloryCouponCheck(7, "BONUS50", "Coupon Use"); }, "/Framelo/func_No23",
          {{"ud", "7"}, {"cp", "BONUS50"}, {"lg", "Coupon Use"}}},
     };
+    // The families that act once however often they are resent add their request key.
+    const std::set<std::string> keyed = {kPayPlus, kPayMinus, "/Framelo/func_No5", "/Framelo/func_No23"};
     ASSERT_EQ(cases.size(), kFamilyCount);
     for (const Case& c : cases) {
         const std::size_t before = sent().size();
         c.send(*root);
         ASSERT_EQ(sent().size(), before + 1) << c.path;
         EXPECT_EQ(sent().back().path, c.path);
-        EXPECT_EQ(sent().back().form, c.form) << c.path;
+        const fl::http::FormMap& form = sent().back().form;
+        EXPECT_EQ(keyed.count(c.path) ? withoutKey(form) : form, c.form) << c.path;
     }
 }
 
@@ -173,6 +178,11 @@ TEST_F(FrameTest, EachRequestResendsItsOwnArguments) {
     std::vector<std::string> amounts;
     for (const auto& f : sentTo(kPayPlus)) amounts.push_back(f.at("ig"));
     EXPECT_EQ(amounts, (std::vector<std::string>{"10", "20", "10", "10"}));
+    // And its own request key: made once per request, never shared with the other.
+    const auto plus = sentTo(kPayPlus);
+    EXPECT_EQ(plus[2].at("rk"), plus[0].at("rk"));
+    EXPECT_EQ(plus[3].at("rk"), plus[0].at("rk"));
+    EXPECT_NE(plus[1].at("rk"), plus[0].at("rk"));
 
     // The same for texts: two coupon checks, the second one lost.
     loseWhere("cp", "PAY1000", 1);

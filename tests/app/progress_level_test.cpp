@@ -3,6 +3,7 @@
 // the coupon replies with their rewards and refusal lines.
 
 #include "platform/display/TextField.hpp"
+#include "tests/app/net_request_key.hpp"
 #include "tests/app/progress_fixture.hpp"
 
 namespace framelo::test {
@@ -158,8 +159,38 @@ TEST_F(LevelTest, PayRepliesSetTheBalanceOnlyWhenTheServerNamesOne) {
             EXPECT_EQ(p->qlyGameCashNum, row.balance);
         }
     }
-    EXPECT_EQ(sentTo(kPayPlus).back(), (fl::http::FormMap{{"ud", "7"}, {"ig", "7"}}));
-    EXPECT_EQ(sentTo(kPayMinus).back(), (fl::http::FormMap{{"ud", "7"}, {"ig", "-7"}}));
+    EXPECT_EQ(withoutKey(sentTo(kPayPlus).back()), (fl::http::FormMap{{"ud", "7"}, {"ig", "7"}}));
+    EXPECT_EQ(withoutKey(sentTo(kPayMinus).back()), (fl::http::FormMap{{"ud", "7"}, {"ig", "-7"}}));
+}
+
+// Two pay requests in flight whose replies come back in either order: the balance shown is the
+// newer request's, and the older reply that arrives last does not overwrite it.
+TEST_F(LevelTest, AnOlderPayReplyNeverShowsItsBalanceOverANewerOne) {
+    for (const bool newestFirst : {false, true}) {
+        SCOPED_TRACE(newestFirst ? "newest first" : "oldest first");
+        p->qlyGameCashNum = 100;
+        script(kPayMinus, {{"result", "ok"}, {"message", "success"}, {"cash", 90}});
+        script(kPayMinus, {{"result", "ok"}, {"message", "success"}, {"cash", 80}});
+        transport->setHold(true);
+        p->payMinusProc(10);
+        p->payMinusProc(10);
+        pump();
+        const auto held = transport->held();
+        ASSERT_EQ(held.size(), 2u);
+        transport->setHold(false);
+        transport->release(held[newestFirst ? 1 : 0]);
+        pump();
+        EXPECT_EQ(p->qlyGameCashNum, newestFirst ? 80 : 90);
+        transport->release(held[newestFirst ? 0 : 1]);
+        pump();
+        EXPECT_EQ(p->qlyGameCashNum, 80);
+
+        // A request sent after both sets the balance again.
+        script(kPayPlus, {{"result", "ok"}, {"message", "success"}, {"cash", 85}});
+        p->payPlusProc(5);
+        settle();
+        EXPECT_EQ(p->qlyGameCashNum, 85);
+    }
 }
 
 class CouponTest : public LevelTest {
@@ -196,7 +227,7 @@ TEST_F(CouponTest, RefusalsShowTheirLineAndGiveYesBack) {
         EXPECT_EQ(popupText("txt_error29"), row.line);
         EXPECT_TRUE(popup().find("btn_yes29")->visible());
     }
-    EXPECT_EQ(sentTo(kCoupon).back(), (fl::http::FormMap{{"ud", "7"}, {"cp", "CODE1"}, {"lg", "Coupon Use"}}));
+    EXPECT_EQ(withoutKey(sentTo(kCoupon).back()), (fl::http::FormMap{{"ud", "7"}, {"cp", "CODE1"}, {"lg", "Coupon Use"}}));
     EXPECT_TRUE(payAsked().empty());
 
     // Any other result keeps Yes hidden; No still closes.

@@ -5,6 +5,7 @@
 #include "editor/menuclip2.hpp"
 #include "platform/display/TextField.hpp"
 #include "screens/menuclip3.hpp"
+#include "tests/app/net_request_key.hpp"
 #include "tests/app/work_fixture.hpp"
 
 namespace framelo::test {
@@ -111,7 +112,7 @@ TEST_F(RegisterTest, APromotedRegistrationFromASlotSendsItsStoredPagesAndPaysAtT
 
     const auto reg = sentTo(kRegister);
     ASSERT_EQ(reg.size(), 1u);
-    EXPECT_EQ(reg[0].form, (fl::http::FormMap{{"ud", "7"}, {"ti", "봄 소풍"}, {"ad", "2"}}));
+    EXPECT_EQ(withoutKey(reg[0].form), (fl::http::FormMap{{"ud", "7"}, {"ti", "봄 소풍"}, {"ad", "2"}}));
     deliver(reg[0]);
     EXPECT_EQ(w->frameloGalleryRegisterTitle, "");
     const auto batch = lastBatch(2);

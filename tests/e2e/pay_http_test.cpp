@@ -1,0 +1,154 @@
+// Pay over real HTTP against the stand-in server: every request that takes or adds pay, uses
+// a coupon up or adds a gallery entry acts once when its reply is lost after the server acted,
+// and the phone shows the server's balance; a set whose flags save is refused stays the
+// writer's through the next start, paid once.
+
+#include <tuple>
+
+#include "app/messageclip.hpp"
+#include "localserver/HttpFront.hpp"
+#include "localserver/Server.hpp"
+#include "platform/display/TextField.hpp"
+#include "screens/menuclip3.hpp"
+#include "tests/e2e/e2e_phone.hpp"
+
+namespace framelo::e2e {
+namespace {
+
+using nlohmann::json;
+
+class PayOverHttp : public SignedUpOverHttp {
+protected:
+    PayOverHttp() : SignedUpOverHttp("지갑작가", "pay-http") {}
+
+    json account() { return ask("/Framelo/Load_Data", {{"ud", uid()}})["info"][0]; }
+    int serverPay() { return account()["qlyGameCashNum"].get<int>(); }
+    // The writer gets n pay on the server, and the phone knows it.
+    void fund(int n) {
+        ASSERT_EQ(ask("/Framelo/func_No1", {{"ud", uid()}, {"ig", std::to_string(n)}})["result"], "ok");
+        root().qlyGameCashNum = serverPay();
+    }
+    bool settled() { return phone->runUntil([&] { return root().requestsInFlight() == 0; }); }
+    // Full set n bought in the shop, up to its last popup.
+    void buyFullSet(int n) {
+        if (root().isTutorialModeNum == 1) root().tutoMCClose();  // the first start's tutorial
+        root().tutorialInfoArray = {"1", "1", "1", "1", "1"};
+        root().menuProc(4);
+        root().messageMCClose();
+        phone->tap("btn_blank" + std::to_string(n));
+        phone->tap("mc_itemviewclip2.btn_buy");
+        ASSERT_TRUE(reaches("fullsetitembuy"));
+        phone->tap("messageMC.btn_yes14");
+    }
+    // Gallery entries on the (fresh) server, with pages or without.
+    int galleryEntries() {
+        int n = 0;
+        for (int sn = 1; sn <= 10; ++sn)
+            if (ask("/Framelo/func_No17", {{"sn", std::to_string(sn)}})["message"] != "NotFound") ++n;
+        return n;
+    }
+    // Slot 1's one page registered in the gallery, promoted, through its popups.
+    void registerPromoted() {
+        PageData page;
+        page.BgNum = {"1", "2", "0"};
+        root().myFrameloData[1][1] = page;
+        root().myFrameloDataSlot[0] = "1";
+        root().menuMC3->myFrameloViewSlotNum = 1;
+        root().menuMC3->myFrameloViewMaxPage = 1;
+        root().frameloRegisterTypNum = 2;
+        root().frameloRegisterNo = 1;
+        root().frameloRegisterMaxPageNum = 1;
+        root().messageMCOpen("myframeloregister");
+        ASSERT_TRUE(reaches("myframeloregister"));
+        phone->tap("messageMC.btn_yes19");
+        phone->tap("messageMC.mc_adverbtn20");
+        root().messageMC->field("txt_title20")->setText("한 번만");
+        phone->tap("messageMC.btn_yes20");
+        ASSERT_TRUE(reaches("myframeloregisterend"));
+    }
+};
+
+enum class Action { setPurchase, famePurchase, payAddition, coupon, registration };
+
+class LostReplyOverHttp : public PayOverHttp, public ::testing::WithParamInterface<std::tuple<Action, int>> {};
+
+TEST_P(LostReplyOverHttp, ActsOnceAndThePhoneShowsTheServersBalance) {
+    const auto [action, lost] = GetParam();
+    fund(100);
+    switch (action) {
+    case Action::setPurchase: {
+        server.loseReplyNext("/Framelo/func_No2", lost);
+        buyFullSet(2);
+        ASSERT_TRUE(reaches("fullsetitembuydone"));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(serverPay(), 100 - root().shopBuyItemPrice);
+        EXPECT_EQ(account()["fullSetItemInfoArray"].get<std::string>().substr(2, 1), "1");
+        break;
+    }
+    case Action::famePurchase: {
+        const int fame = root().qlyGameExpNum;
+        server.loseReplyNext("/Framelo/func_No2", lost);
+        root().purchasePayProc(AppRoot::Purchase::fame, menuclip3::kFameBuyPrice, menuclip3::kFameBuyGain);
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(serverPay(), 100 - menuclip3::kFameBuyPrice);
+        EXPECT_EQ(root().qlyGameExpNum, fame + menuclip3::kFameBuyGain);
+        break;
+    }
+    case Action::payAddition:
+        server.loseReplyNext("/Framelo/func_No1", lost);
+        root().payPlusProc(20);
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(serverPay(), 120);
+        break;
+    case Action::coupon:
+        server.loseReplyNext("/Framelo/func_No23", lost);
+        root().nvQuilloryCouponCheck(root().myUid, "BONUS50", "Coupon Use");
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(serverPay(), 150);  // the coupon's 50 pay, once
+        break;
+    case Action::registration:
+        server.loseReplyNext("/Framelo/func_No5", lost);
+        registerPromoted();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(galleryEntries(), 1);
+        EXPECT_EQ(serverPay(), 100 - 5);
+        break;
+    }
+    EXPECT_EQ(root().qlyGameCashNum, serverPay());
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Action, int>>& info) {
+    static const char* names[] = {"SetPurchase", "FamePurchase", "PayAddition", "Coupon", "Registration"};
+    return std::string(names[static_cast<int>(std::get<0>(info.param))]) + "Lost" +
+           std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoLostReplies, LostReplyOverHttp,
+                         ::testing::Combine(::testing::Values(Action::setPurchase, Action::famePurchase,
+                                                              Action::payAddition, Action::coupon,
+                                                              Action::registration),
+                                            ::testing::Values(1, 2)),
+                         caseName);
+
+TEST_F(PayOverHttp, ASetWhoseFlagsSaveIsRefusedIsOwnedAfterTheNextStartAndPaidOnce) {
+    fund(100);
+    server.answerNext("/Framelo/func_No13", "error", "DB_Error");
+    buyFullSet(2);
+    ASSERT_TRUE(reaches("workfailed"));
+    const int paid = 100 - root().shopBuyItemPrice;
+    EXPECT_EQ(serverPay(), paid);
+    EXPECT_EQ(account()["fullSetItemInfoArray"].get<std::string>().substr(2, 1), "0");
+
+    phone->start();
+    root().tutorialInfoArray = {"1", "1", "1", "1", "1"};
+    ASSERT_TRUE(phone->runToMainMenu());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(account()["fullSetItemInfoArray"].get<std::string>().substr(2, 1), "1");
+    EXPECT_EQ(root().fullSetItemInfoArray[1], "1");
+    EXPECT_EQ(serverPay(), paid);
+    EXPECT_EQ(root().qlyGameCashNum, paid);
+    EXPECT_FALSE(phone->record->has("pendingFullSetItemArray"));  // acknowledged: nothing left to send
+}
+
+}  // namespace
+}  // namespace framelo::e2e
