@@ -333,12 +333,20 @@ void tutoclip::stepAction(int frame) {
 
 void tutoclip::tutorialEnd(int n) {
     switch (n) {
-    case 1:
-        root.menuMC2->frameloMakeStageClear();
-        root.menuMC2->mcMakemainmenuProc(2);
+    case 1: {
+        // The category steps turned the dresser's pages and tabs by hand: back to the
+        // writer's chosen category, so the palette opens on what a tap applies.
+        menuclip2& editor = *root.menuMC2;
+        if (const int k = editor.makeSubTypNum[3]; k != PaletteCore::fullSetViewNum) {
+            editor.submenuTabsSet(3, k, PaletteDresser::kCategories);
+            editor.clip("mc_contentsclip3")->gotoAndStop("c" + std::to_string(k));
+        }
+        editor.frameloMakeStageClear();
+        editor.mcMakemainmenuProc(2);
         root.payPlusProc(20);
         root.isInitCheck();
         break;
+    }
     case 2:
         for (int k = 3; k <= 6; ++k) root.menuMC3->object("mc_myframelomenu" + std::to_string(k))->setVisible(false);
         break;

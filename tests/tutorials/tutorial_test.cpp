@@ -177,6 +177,34 @@ TEST_F(TutorialTest, TheRewardIsAskedForOnceAndTheChainRunsAtTheEndOfTutorialOne
     EXPECT_FALSE(overlayUp());
 }
 
+// The category steps turn the dresser to shoes by hand; afterwards the palette must open on
+// the writer's chosen category, and a tap must apply what the palette shows.
+TEST_F(TutorialTest, AfterTutorialOneTheDresserOpensOnItsChosenCategoryAndATapAppliesIt) {
+    openByEntry(1);
+    runThrough(1, true);
+    menuclip2& ed = *r->menuMC2;
+    headless.tap("mc_makemainmenu3");
+    ASSERT_EQ(ed.makeTypNum, 3);
+    EXPECT_EQ(ed.contentsClip(3)->currentFrameLabel(), "c1");
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(ed.submenuTab(3, k)->currentFrame(), k == 1 ? 2 : 1) << "tab " << k;
+
+    headless.tap("mc_contentsclip3.btn_blank2");
+    const int p = ed.currentFrameloPageNum;
+    ASSERT_EQ(r->tempCharViewNum[p], 1);
+    EXPECT_EQ(r->tempFramelo[p].charLook(1)[CharLook::bodyNum], "2");
+    EXPECT_EQ(r->tempFramelo[p].charLook(1)[CharLook::shoesNum], "0");
+    EXPECT_EQ(ed.mc_makestage()->character(1)->currentLabel(), "c2");
+    EXPECT_EQ(r->mc_drawclip()->page(p)->character(1)->currentLabel(), "c2");
+    EXPECT_EQ(ed.mc_makestage()->character(1)->clip("mc_shoes")->currentLabel(),
+              r->mc_drawclip()->page(p)->character(1)->clip("mc_shoes")->currentLabel());
+
+    // Opening the palette goes by the chosen category, not by the page its area was left on.
+    headless.tap("mc_makemainmenu2");
+    ed.contentsClip(3)->gotoAndStop("c7");
+    headless.tap("mc_makemainmenu3");
+    EXPECT_EQ(ed.contentsClip(3)->currentFrameLabel(), "c1");
+}
+
 TEST_F(TutorialTest, TheMyComicsTutorialShowsTheSlotsModeAndHidesTheSlotActionsAtItsEnd) {
     openByEntry(2);
     headless.tap("tutoMC.btn_next49");
