@@ -301,6 +301,26 @@ bool inside(const fl::Rect& inner, const fl::Rect& outer) {
            inner.bottom() <= outer.bottom() + 0.5;
 }
 
+// The table the cards are written from holds the captions the controls really show, those
+// that no step frames too (the tutorials' titles, the palette tabs listed in words).
+TEST_F(TutorialTest, EveryCaptionInTheTableIsTheOneItsControlShows) {
+    for (const auto& [n, controls] : captions()) {
+        SCOPED_TRACE("screen " + std::to_string(n));
+        r->menuProc(n);
+        if (n == 2) r->menuMC2->mcMakemainmenuProc(3);  // the part tabs show with their palette
+        pump();
+        fl::DisplayObject& screen = *r->menuMC(n);
+        for (const auto& [control, caption] : controls) {
+            auto target = screen.find(control);
+            ASSERT_NE(target, nullptr) << control;
+            target->setVisible(true);  // the slot actions and the gallery's buttons, as their tutorials show them
+            Strings drawn;
+            textsWithin(screen, target->getBounds(&stage.root()), drawn);
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), caption), drawn.end()) << control << " " << caption;
+        }
+    }
+}
+
 // Every step as it stands on the screen: its window frames the control it points at, the
 // control it names by caption is that one and draws that caption, and the card stands on the
 // screen below the banner, clear of the window and of what the step talks about. A few steps'
