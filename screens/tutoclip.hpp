@@ -54,8 +54,8 @@ public:
     // menu that finished its entry); the dim layer asks for it twice a second.
     void layOutAgain();
 
-    // The window the dim leaves open over the step's control, in screen coordinates; none
-    // while the step points at nothing.
+    // The window the dim leaves open over the step's control, in the overlay's coordinates
+    // (the screen's); none while the step points at nothing shown.
     const std::optional<fl::Rect>& window() const { return window_; }
 
 private:
