@@ -1,7 +1,6 @@
 #include "editor/menuclip2.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include "app/AppRoot.hpp"
 #include "page/stage/StageClips.hpp"
@@ -203,21 +202,13 @@ void menuclip2::menuAreaSet(int n) {
     else itemTilesSet(n);
 }
 
-// The category a palette shows is the one its item area stands on ("b3" is category 3 of
-// palette 2); any other frame is its full-set view, which keeps its frame and lights no tab.
+// A palette opens on the category the writer chose (`makeSubTypNum`), whatever page its
+// item area was last turned to; the full-set view keeps its frame and lights no tab.
 void menuclip2::paletteCategoryRestore(int n) {
-    const std::shared_ptr<fl::Clip> area = paletteArea(n);
-    const std::string label = area->currentLabel();
-    const std::string_view prefix = kCategoryPrefix[n];
-    if (!label.starts_with(prefix) || label.size() == prefix.size()) return;
-    int k = 0;
-    const char* first = label.data() + prefix.size();
-    const char* last = label.data() + label.size();
-    const auto [end, error] = std::from_chars(first, last, k);
-    if (error != std::errc() || end != last || k < 1) return;
-    const std::shared_ptr<fl::Clip> tab = findState(paletteTabs(n), numbered("mc_submenu", k));
-    stateFrame(tab, 2);
-    area->gotoAndStop(label);
+    const int k = makeSubTypNum[n];
+    if (k < 1 || k == fullSetViewNum) return;
+    stateFrame(findState(paletteTabs(n), numbered("mc_submenu", k)), 2);
+    paletteArea(n)->gotoAndStop(kCategoryPrefix[n] + std::to_string(k));
     if (n == 1) {
         if (k == 1) fullSetItemMenuSet();
         else if (k == 2) charSetItemMenuSet();

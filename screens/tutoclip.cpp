@@ -38,7 +38,7 @@ std::vector<Step> buildSteps() {
     // Tutorial 1: two steps over the main menu, then the editor.
     one(2, 1, 1, 1, "");
     two(3, 1, 2, 1, "mc_menuclip.mc_menu2");
-    one(4, 1, 3, 2, "mc_makestage");
+    one(4, 1, 3, 2, "mc_stagemask");  // the stage's page, drawn or empty
     one(5, 1, 4, 2, "mc_contentsclip2");
     two(6, 1, 5, 2, "mc_contentsclip2.btn_blank3");
     two(7, 1, 6, 2, "mc_makemainmenu3");
@@ -75,7 +75,7 @@ std::vector<Step> buildSteps() {
 
     // Tutorial 2: my comics.
     one(51, 2, 49, 3, "");
-    one(52, 2, 50, 3, "mc_myinfo");
+    one(52, 2, 50, 3, "mc_myframelomenu2");
     one(53, 2, 51, 3, "mc_myframelomenu1");
     one(54, 2, 52, 3, "mc_myframelodp1");
     all.push_back({55, 2, {nextName(53)}, 3, "mc_myframelomenu3"});
@@ -100,11 +100,18 @@ std::vector<Step> buildSteps() {
     one(68, 5, 63, 7, "");
     two(69, 5, 64, 7, "mc_submenu1");
     two(70, 5, 65, 7, "mc_menuclip");
-    one(71, 5, 66, 7, "mc_like");
+    one(71, 5, 66, 7, "mc_framelogalleryclip.mc_dp1.mc_like");
     one(72, 5, 68, 7, "mc_submenu6");
     two(73, 5, 69, 7, "mc_submenu7");
     two(74, 5, 70, 7, "mc_framelogalleryclip");
     one(75, 5, 71, 7, "");
+
+    // The cards about the dressed character, the chosen pet and the typed balloon keep them in sight.
+    for (Step& step : all) {
+        if (step.frame >= 9 && step.frame <= 28) step.subject = "mc_makestage.mc_char1";
+        if (step.frame == 31) step.subject = "mc_makestage.mc_pet1";
+        if (step.frame == 40) step.subject = "mc_makestage.mc_text1";
+    }
     return all;
 }
 
@@ -180,6 +187,7 @@ void tutoclip::stepSetUp(const Step& step) {
     laidOut_ = false;
     setUpFrame_ = step.frame;
     buttonBaseY_ = object(step.buttons.front())->y();
+    cardBase_ = object("mc_card")->getBounds(this);
     for (std::size_t i = 0; i < step.buttons.size(); ++i) {
         const std::string name = step.buttons[i];
         const long tag = step.frame * 4L + static_cast<long>(i);
@@ -333,12 +341,20 @@ void tutoclip::stepAction(int frame) {
 
 void tutoclip::tutorialEnd(int n) {
     switch (n) {
-    case 1:
-        root.menuMC2->frameloMakeStageClear();
-        root.menuMC2->mcMakemainmenuProc(2);
+    case 1: {
+        // The category steps turned the dresser's pages and tabs by hand: back to the
+        // writer's chosen category, so the palette opens on what a tap applies.
+        menuclip2& editor = *root.menuMC2;
+        if (const int k = editor.makeSubTypNum[3]; k != PaletteCore::fullSetViewNum) {
+            editor.submenuTabsSet(3, k, PaletteDresser::kCategories);
+            editor.clip("mc_contentsclip3")->gotoAndStop("c" + std::to_string(k));
+        }
+        editor.frameloMakeStageClear();
+        editor.mcMakemainmenuProc(2);
         root.payPlusProc(20);
         root.isInitCheck();
         break;
+    }
     case 2:
         for (int k = 3; k <= 6; ++k) root.menuMC3->object("mc_myframelomenu" + std::to_string(k))->setVisible(false);
         break;
@@ -356,26 +372,33 @@ void tutoclip::layOutAgain() {
     if (const Step* step = stepAt(currentFrame()); step && parent() && setUpFrame_ == step->frame) layOut(*step);
 }
 
+// The bounds of a shown object of the step's screen, in the overlay's coordinates.
+std::optional<fl::Rect> tutoclip::boundsOn(int screenNum, const std::string& path) const {
+    if (path.empty()) return std::nullopt;
+    auto screen = root.menuMC(screenNum);
+    if (!screen || !screen->stage()) return std::nullopt;
+    auto target = findNamed(*screen, path);
+    if (!target || !target->stage() || !shownOnStage(*target)) return std::nullopt;
+    const fl::Rect b = target->getBounds(this);
+    if (b.w <= 0 || b.h <= 0) return std::nullopt;
+    return b;
+}
+
 void tutoclip::layOut(const Step& step) {
-    constexpr double W = 480, H = 800, pad = 8;
+    constexpr double W = 480, H = 800, pad = 8, topBand = 78;
     // The window over the target, in the overlay's own coordinates.
     std::optional<fl::Rect> window;
-    if (!step.target.empty()) {
-        if (auto screen = root.menuMC(step.screen); screen && screen->stage()) {
-            if (auto target = findNamed(*screen, step.target); target && target->stage() && shownOnStage(*target)) {
-                const fl::Rect b = target->getBounds(this);
-                if (b.w > 0 && b.h > 0) {
-                    const double x0 = std::clamp(b.x - pad, 0.0, W), y0 = std::clamp(b.y - pad, 0.0, H);
-                    const double x1 = std::clamp(b.x + b.w + pad, 0.0, W), y1 = std::clamp(b.y + b.h + pad, 0.0, H);
-                    if (x1 - x0 > 4 && y1 - y0 > 4) window = fl::Rect{x0, y0, x1 - x0, y1 - y0};
-                }
-            }
-        }
+    if (const auto b = boundsOn(step.screen, step.target)) {
+        const double x0 = std::clamp(b->x - pad, 0.0, W), y0 = std::clamp(b->y - pad, 0.0, H);
+        const double x1 = std::clamp(b->right() + pad, 0.0, W), y1 = std::clamp(b->bottom() + pad, 0.0, H);
+        if (x1 - x0 > 4 && y1 - y0 > 4) window = fl::Rect{x0, y0, x1 - x0, y1 - y0};
     }
+    const std::optional<fl::Rect> subject = boundsOn(step.screen, step.subject);
 
-    if (laidOut_ && window == window_ && dim_ && dim_->parent()) return;
+    if (laidOut_ && window == window_ && subject == subject_ && dim_ && dim_->parent()) return;
     laidOut_ = true;
     window_ = window;
+    subject_ = subject;
 
     // The dim darkens all but the window and takes every press outside the next buttons:
     // the window itself is covered by a clear pane.
@@ -403,13 +426,25 @@ void tutoclip::layOut(const Step& step) {
     dim_->setVisible(true);
     object("mc_dimlayer")->addChild(dim_);
 
-    // The card is drawn in the bottom band; it moves to the middle when nothing is pointed
-    // at, and to the top band, under the banner, when the window is in the lower half.
-    double cardY = 0;
-    if (!window)
-        cardY = -250;
-    else if (window->y + window->h / 2 >= H / 2)
-        cardY = -500;
+    // The card is drawn in the bottom band. It takes the first place that leaves the window
+    // and the subject in sight: a wide card the bottom band, then the top band under the
+    // banner, then the middle; a narrow card, which stands beside the stage's subject, the top
+    // first. With nothing pointed at it stands in the middle.
+    const fl::Rect& base = cardBase_;
+    const double bottom = 0, top = topBand - base.y, middle = (H - base.h) / 2 - base.y;
+    std::vector<double> places;
+    if (!window && !subject) places = {middle};
+    else if (base.w < W * 2 / 3) places = {top, bottom, middle};
+    else places = {bottom, top, middle};
+    auto clearOf = [&](double dy, const std::optional<fl::Rect>& r) {
+        return !r || !fl::Rect{base.x, base.y + dy, base.w, base.h}.intersects(*r);
+    };
+    double cardY = places.front();
+    if (auto free = std::find_if(places.begin(), places.end(), [&](double dy) { return clearOf(dy, window) && clearOf(dy, subject); });
+        free != places.end())
+        cardY = *free;
+    else if (auto open = std::find_if(places.begin(), places.end(), [&](double dy) { return clearOf(dy, window); }); open != places.end())
+        cardY = *open;
     if (auto card = find("mc_card")) card->setY(cardY);
     if (auto button = find(step.buttons.front())) button->setY(buttonBaseY_ + cardY);
     // The ring of a two-button step sits on the control it talks about; with nothing to

@@ -31,14 +31,16 @@ public:
 
     explicit tutoclip(AppRoot& root);
 
-    // A step: its frame, its tutorial, its next buttons and what it points at on the screen
-    // beneath (a path below that screen; empty for none).
+    // A step: its frame, its tutorial, its next buttons, what it points at on the screen
+    // beneath (a path below that screen; empty for none) and what its card must leave in
+    // sight besides (the stage object it talks about, when that is not the target).
     struct Step {
         int frame;
         int tutorial;
         std::vector<std::string> buttons;
         int screen;          // the screen the target stands on, 1 to 7
         std::string target;  // e.g. "mc_makemainmenu3"
+        std::string subject = {};
     };
     static const std::vector<Step>& steps();
     // The step shown on `frame`, or null for the closed frame and any other.
@@ -52,18 +54,25 @@ public:
     // menu that finished its entry); the dim layer asks for it twice a second.
     void layOutAgain();
 
+    // The window the dim leaves open over the step's control, in the overlay's coordinates
+    // (the screen's); none while the step points at nothing shown.
+    const std::optional<fl::Rect>& window() const { return window_; }
+
 private:
     void stepSetUp(const Step& step);
     void stepAction(int frame);
     void tutorialEnd(int n);
     // The dim with a window over the step's target, and the step's pieces placed around it.
     void layOut(const Step& step);
+    std::optional<fl::Rect> boundsOn(int screen, const std::string& path) const;
 
     std::shared_ptr<fl::Shape> dim_;
     std::optional<fl::Rect> window_;
+    std::optional<fl::Rect> subject_;
     bool laidOut_ = false;
     int setUpFrame_ = 0;      // the step whose pieces are in place
     double buttonBaseY_ = 0;  // the card button's place in the art, in the bottom band
+    fl::Rect cardBase_;       // the card's place in the art
 };
 
 }  // namespace framelo

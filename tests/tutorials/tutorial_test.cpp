@@ -2,11 +2,18 @@
 // buttons alone, ignores the back key and every other press, keeps the Framelo in the editor as
 // it was, and is remembered as seen in the local record.
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "app/messageclip.hpp"
 #include "editor/menuclip2.hpp"
 #include "page/stage/StageClips.hpp"
+#include "platform/display/Shape.hpp"
 #include "platform/render/Renderer.hpp"
 #include "screens/menuclip3.hpp"
 #include "screens/menuclip4.hpp"
@@ -177,6 +184,34 @@ TEST_F(TutorialTest, TheRewardIsAskedForOnceAndTheChainRunsAtTheEndOfTutorialOne
     EXPECT_FALSE(overlayUp());
 }
 
+// The category steps turn the dresser to shoes by hand; afterwards the palette must open on
+// the writer's chosen category, and a tap must apply what the palette shows.
+TEST_F(TutorialTest, AfterTutorialOneTheDresserOpensOnItsChosenCategoryAndATapAppliesIt) {
+    openByEntry(1);
+    runThrough(1, true);
+    menuclip2& ed = *r->menuMC2;
+    headless.tap("mc_makemainmenu3");
+    ASSERT_EQ(ed.makeTypNum, 3);
+    EXPECT_EQ(ed.contentsClip(3)->currentFrameLabel(), "c1");
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(ed.submenuTab(3, k)->currentFrame(), k == 1 ? 2 : 1) << "tab " << k;
+
+    headless.tap("mc_contentsclip3.btn_blank2");
+    const int p = ed.currentFrameloPageNum;
+    ASSERT_EQ(r->tempCharViewNum[p], 1);
+    EXPECT_EQ(r->tempFramelo[p].charLook(1)[CharLook::bodyNum], "2");
+    EXPECT_EQ(r->tempFramelo[p].charLook(1)[CharLook::shoesNum], "0");
+    EXPECT_EQ(ed.mc_makestage()->character(1)->currentLabel(), "c2");
+    EXPECT_EQ(r->mc_drawclip()->page(p)->character(1)->currentLabel(), "c2");
+    EXPECT_EQ(ed.mc_makestage()->character(1)->clip("mc_shoes")->currentLabel(),
+              r->mc_drawclip()->page(p)->character(1)->clip("mc_shoes")->currentLabel());
+
+    // Opening the palette goes by the chosen category, not by the page its area was left on.
+    headless.tap("mc_makemainmenu2");
+    ed.contentsClip(3)->gotoAndStop("c7");
+    headless.tap("mc_makemainmenu3");
+    EXPECT_EQ(ed.contentsClip(3)->currentFrameLabel(), "c1");
+}
+
 TEST_F(TutorialTest, TheMyComicsTutorialShowsTheSlotsModeAndHidesTheSlotActionsAtItsEnd) {
     openByEntry(2);
     headless.tap("tutoMC.btn_next49");
@@ -229,20 +264,128 @@ TEST_F(TutorialTest, TheSeenFlagsAreReadBackAtTheNextStartAndOpenOnlyTheTutorial
     EXPECT_EQ(frame(), kFirst[2]);
 }
 
+// The captions on the controls that the cards name, by screen and control path.
+std::map<int, std::map<std::string, std::string>> captions() {
+    std::ifstream in(FRAMELO_ASSET_DIR "/captions.json", std::ios::binary);
+    const auto json = nlohmann::json::parse(in);
+    std::map<int, std::map<std::string, std::string>> out;
+    for (const auto& [screen, controls] : json.at("captions").items())
+        for (const auto& [control, caption] : controls.items()) out[std::stoi(screen)][control] = caption.get<std::string>();
+    return out;
+}
+
+// The static texts drawn below `from` whose boxes are centred inside `area` (stage coordinates).
+void textsWithin(const fl::DisplayObject& from, const fl::Rect& area, Strings& out) {
+    if (!from.visible()) return;
+    if (const fl::Shape* shape = from.asShape())
+        for (const auto& t : shape->graphic().texts)
+            if (area.contains(from.localToGlobal({t.x + t.w / 2, t.y + t.h / 2}))) out.push_back(t.text);
+    for (const auto& child : from.children()) textsWithin(*child, area, out);
+}
+
+// The names a card's words give in quotes: 'a name'.
+Strings quoted(const Strings& texts) {
+    Strings out;
+    for (const std::string& text : texts)
+        for (std::size_t at = text.find('\''); at != std::string::npos;) {
+            const std::size_t end = text.find('\'', at + 1);
+            if (end == std::string::npos) break;
+            out.push_back(text.substr(at + 1, end - at - 1));
+            at = text.find('\'', end + 1);
+        }
+    return out;
+}
+
+bool inside(const fl::Rect& inner, const fl::Rect& outer) {
+    return inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 && inner.right() <= outer.right() + 0.5 &&
+           inner.bottom() <= outer.bottom() + 0.5;
+}
+
+// The table the cards are written from holds the captions the controls really show, those
+// that no step frames too (the tutorials' titles, the palette tabs listed in words).
+TEST_F(TutorialTest, EveryCaptionInTheTableIsTheOneItsControlShows) {
+    for (const auto& [n, controls] : captions()) {
+        SCOPED_TRACE("screen " + std::to_string(n));
+        r->menuProc(n);
+        if (n == 2) r->menuMC2->mcMakemainmenuProc(3);  // the part tabs show with their palette
+        pump();
+        fl::DisplayObject& screen = *r->menuMC(n);
+        for (const auto& [control, caption] : controls) {
+            auto target = screen.find(control);
+            ASSERT_NE(target, nullptr) << control;
+            target->setVisible(true);  // the slot actions and the gallery's buttons, as their tutorials show them
+            Strings drawn;
+            textsWithin(screen, target->getBounds(&stage.root()), drawn);
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), caption), drawn.end()) << control << " " << caption;
+        }
+    }
+}
+
+// Every step as it stands on the screen: its window frames the control it points at, the
+// control it names by caption is that one and draws that caption, and the card stands on the
+// screen below the banner, clear of the window and of what the step talks about. A few steps'
+// pictures go to the test output for a look.
 TEST_F(TutorialTest, StepsOfEachTutorialAsAWriterSeesThem) {
+    const auto table = captions();
     const std::string out = std::string(FRAMELO_TEST_OUT_DIR) + "/tutorials/";
     std::filesystem::create_directories(out);
+    const std::set<int> pictures = {2, 3, 4, 7, 9, 13, 14, 16, 29, 31, 40, 41, 47, 48, 50, 53, 57, 58, 60, 65, 69, 72, 75};
     for (int n = 1; n <= 5; ++n) {
         openByEntry(n);
         for (int f = kFirst[n]; f <= kLast[n]; ++f) {
+            SCOPED_TRACE("frame " + std::to_string(f));
+            ASSERT_EQ(frame(), f);
             const auto* step = tutoclip::stepAt(f);
-            if (f == kFirst[n] || f == kLast[n] || f == 3 || f == 8 || f == 13 || f == 41 || f == 53 || f == 60 ||
-                f == 65 || f == 70) {
-                pump(3);
-                EXPECT_TRUE(headless.screenshot(out + "tutorial" + std::to_string(n) + "_frame" + std::to_string(f) + ".png"));
+            pump(16);  // the overlay follows the screen's controls twice a second
+            fl::DisplayObject& screen = *r->menuMC(step->screen);
+            const fl::Rect card = overlay().find("mc_card")->getBounds(&stage.root());
+            EXPECT_TRUE(inside(card, {0, 75, 480, 725})) << card.x << " " << card.y << " " << card.w << " " << card.h;
+            EXPECT_TRUE(inside(overlay().find(step->buttons.front())->getBounds(&stage.root()), card));
+
+            const auto& window = overlay().window();
+            Strings words;
+            textsWithin(*overlay().find("mc_card"), card, words);
+            const Strings named = quoted(words);
+            const auto& onScreen = table.count(step->screen) ? table.at(step->screen) : std::map<std::string, std::string>{};
+            auto target = step->target.empty() ? nullptr : screen.find(step->target);
+            ASSERT_EQ(target == nullptr, step->target.empty()) << step->target;
+            bool shown = target != nullptr;
+            for (const fl::DisplayObject* at = target.get(); at; at = at->parent()) shown = shown && at->visible();
+            // A gallery with no entries has no row to point at: no window, the card alone.
+            ASSERT_EQ(window.has_value(), shown) << step->target;
+            if (!window) EXPECT_TRUE(named.empty());
+            if (window) {
+                const fl::Rect b = target->getBounds(&stage.root());
+                EXPECT_TRUE(inside(fl::Rect{std::max(b.x, 0.0), std::max(b.y, 0.0), std::min(b.right(), 480.0) - std::max(b.x, 0.0),
+                                            std::min(b.bottom(), 800.0) - std::max(b.y, 0.0)},
+                                   *window))
+                    << step->target;
+                EXPECT_FALSE(card.intersects(*window));
+                if (step->buttons.size() > 1) {
+                    auto ring = overlay().find(step->buttons.back());
+                    EXPECT_TRUE(ring->visible());
+                    EXPECT_TRUE(window->contains({ring->x(), ring->y()}));
+                }
+                // A captioned control is named by its caption, and a named caption is the framed control's.
+                if (auto caption = onScreen.find(step->target); caption != onScreen.end()) {
+                    EXPECT_EQ(named, Strings{caption->second});
+                    Strings drawn;
+                    textsWithin(screen, b, drawn);
+                    EXPECT_NE(std::find(drawn.begin(), drawn.end(), caption->second), drawn.end()) << caption->second;
+                } else {
+                    EXPECT_TRUE(named.empty()) << named.front();
+                }
             }
+            if (!step->subject.empty()) {
+                auto subject = screen.find(step->subject);
+                ASSERT_NE(subject, nullptr);
+                EXPECT_FALSE(card.intersects(subject->getBounds(&stage.root()))) << step->subject;
+            }
+            if (pictures.count(f))
+                EXPECT_TRUE(headless.screenshot(out + "tutorial" + std::to_string(n) + "_step" + std::to_string(f - kFirst[n] + 1) + ".png"));
             headless.tap("tutoMC." + step->buttons.front());
         }
+        EXPECT_FALSE(overlayUp());
     }
 }
 
