@@ -60,6 +60,7 @@ void AppRoot::focus0() { services_.stage.focusRoot(); }
 
 void AppRoot::savePermissionProc() {
     using fl::photos::Authorization;
+    services_.photos.attachTo(services_.stage);
     const Authorization status = services_.photos.status();
     if (status == Authorization::NotDetermined || status == Authorization::ShouldExplain)
         services_.photos.requestAccess();

@@ -299,7 +299,7 @@ bool AdNetwork::initialise(const std::string& appId) {
 
 void AdNetwork::attachTo(Stage& stage) {
     // The stage may outlive this network: the handler holds the network weakly.
-    stage.setOverlayKeyHandler([w = std::weak_ptr<Core>(core_)](Key key) {
+    stage.setOverlayKeyHandler(core_.get(), [w = std::weak_ptr<Core>(core_)](Key key) {
         auto c = w.lock();
         return c && key == Key::Back && c->endFull();
     });

@@ -120,11 +120,23 @@ void Stage::pointerUp(double x, double y) {
 
 // ---------------------------------------------------------------- keys and focus
 
-bool Stage::keyDown(Key key, int code) {
-    if (overlayKeyHandler_) {
-        std::function<bool(Key)> taker = overlayKeyHandler_;
-        if (taker(key)) return false;
+void Stage::setOverlayKeyHandler(const void* owner, std::function<bool(Key)> handler) {
+    auto& takers = overlayKeyHandlers_;
+    auto it = std::find_if(takers.begin(), takers.end(), [owner](const auto& t) { return t.first == owner; });
+    if (!handler) {
+        if (it != takers.end()) takers.erase(it);
+    } else if (it != takers.end()) {
+        it->second = std::move(handler);
+    } else {
+        takers.emplace_back(owner, std::move(handler));
     }
+}
+
+bool Stage::keyDown(Key key, int code) {
+    // A copy: a taker may set or remove takers while it runs.
+    const auto takers = overlayKeyHandlers_;
+    for (const auto& t : takers)
+        if (t.second(key)) return false;
     KeyEvent e;
     e.key = key;
     e.code = code;

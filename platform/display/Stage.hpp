@@ -57,9 +57,10 @@ public:
     void setKeyHandler(std::function<void(KeyEvent&)> handler) { keyHandler_ = std::move(handler); }
     // What the back key does when the key handler lets it through (the phone leaves the app).
     void setBackDefault(std::function<void()> action) { backDefault_ = std::move(action); }
-    // The phone's own surfaces over the app (a full-screen advert) see a key before the app's
-    // handler; returning true takes it, and it goes no further.
-    void setOverlayKeyHandler(std::function<bool(Key)> handler) { overlayKeyHandler_ = std::move(handler); }
+    // The phone's own surfaces over the app (a full-screen advert, the permission question) see
+    // a key before the app's handler; returning true takes it, and it goes no further. One taker
+    // per owner: setting it again replaces it, an empty one removes it.
+    void setOverlayKeyHandler(const void* owner, std::function<bool(Key)> handler);
     // Returns true when the key's default action ran.
     bool keyDown(Key key, int code = 0);
 
@@ -112,7 +113,7 @@ private:
     std::vector<std::weak_ptr<DisplayObject>> pressPath_;
     std::weak_ptr<TextField> focusAtPress_;
 
-    std::function<bool(Key)> overlayKeyHandler_;
+    std::vector<std::pair<const void*, std::function<bool(Key)>>> overlayKeyHandlers_;
     std::function<void(KeyEvent&)> keyHandler_;
     std::function<void()> backDefault_;
     std::weak_ptr<TextField> focus_;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/display/Stage.hpp"
 #include "platform/store/AtomicFile.hpp"
 
 namespace fl::photos {
@@ -100,6 +101,16 @@ void PhotoLibrary::showDialog() {
     p.button("허용 안 함", {60, 436, 170, 52}, Color::rgb(0xE4E2EA), Color::rgb(0x2E2A35), [this] { answer(false); });
     p.button("허용", {250, 436, 170, 52}, Color::rgb(0x3D7BF7), Color::rgb(0xFFFFFF), [this] { answer(true); });
     host_->show(std::move(p));
+}
+
+void PhotoLibrary::attachTo(Stage& stage) {
+    stage.setOverlayKeyHandler(self_.get(), [w = std::weak_ptr<PhotoLibrary*>(self_)](Key key) {
+        auto self = w.lock();
+        // Only a drawn question takes it; without a host the caller answers for the writer.
+        if (!self || key != Key::Back || !(*self)->dialogUp_ || !(*self)->host_) return false;
+        (*self)->answer(false);
+        return true;
+    });
 }
 
 void PhotoLibrary::answer(bool allow) {

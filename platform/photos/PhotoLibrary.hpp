@@ -5,6 +5,7 @@
 // save result arrives from poll(), once.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "platform/settings/Settings.hpp"
 
 typedef struct _cairo_surface cairo_surface_t;
+
+namespace fl {
+class Stage;
+}
 
 namespace fl::photos {
 
@@ -38,6 +43,9 @@ public:
     void requestAccess(std::function<void(Authorization)> done = {});
     bool dialogShown() const { return dialogUp_; }
     void answer(bool allow);  // the dialog's buttons
+    // While the dialog is up the back key answers it as its "no" does and goes no further, as a
+    // phone's permission question takes it.
+    void attachTo(Stage& stage);
 
     using Saved = std::function<void(const std::string& path)>;
     using Failed = std::function<void(const std::string& message)>;
@@ -70,6 +78,7 @@ private:
     std::vector<std::function<void(Authorization)>> waiting_;  // requests the dialog answers
     std::vector<std::function<void()>> due_;                   // answers for the next poll
     std::vector<Job> jobs_;
+    std::shared_ptr<PhotoLibrary*> self_ = std::make_shared<PhotoLibrary*>(this);  // the stage holds it weakly
 };
 
 }  // namespace fl::photos

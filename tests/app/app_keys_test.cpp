@@ -7,6 +7,7 @@
 #include "editor/menuclip2.hpp"
 #include "screens/menuclip3.hpp"
 #include "screens/menuclip7.hpp"
+#include "platform/device/StageOverlay.hpp"
 #include "tests/app/PopupFixture.hpp"
 
 namespace framelo::test {
@@ -239,6 +240,36 @@ TEST_F(KeysTest, ConnectionErrorReplacesAWaitingPopupAndTheBackKeyLetsTheAppGoOn
     headless.pressBack();
     EXPECT_FALSE(popupUp());
     EXPECT_FALSE(device.exitRequested());
+}
+
+// The phone's permission question, drawn over the app as on a first start, takes the back key.
+class PermissionKeysTest : public KeysTest {
+protected:
+    fl::overlay::StageOverlay overlay{stage};
+    void SetUp() override {
+        photos = std::make_unique<fl::photos::PhotoLibrary>(settings, &overlay);
+        headless.loop().addPump([this] {
+            overlay.poll();
+            photos->poll();
+        });
+        begin();
+    }
+    // The library draws on the overlay, which goes first.
+    void TearDown() override {
+        if (photos->dialogShown()) photos->answer(false);
+    }
+};
+
+TEST_F(PermissionKeysTest, BackOnThePermissionQuestionAnswersItsNoAndReachesNothingBehindIt) {
+    ASSERT_TRUE(photos->dialogShown());
+    headless.pressBack();
+    pump();
+    EXPECT_FALSE(photos->dialogShown());
+    EXPECT_EQ(photos->status(), fl::photos::Authorization::ShouldExplain);
+    EXPECT_FALSE(quitAsked());
+    EXPECT_FALSE(popupUp());
+    headless.pressBack();
+    EXPECT_TRUE(quitAsked());
 }
 
 }  // namespace

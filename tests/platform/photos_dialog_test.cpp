@@ -25,3 +25,34 @@ TEST_F(OverlayStage, PermissionDialogAnswersFromItsButtons) {
     EXPECT_FALSE(photos.dialogShown());
     EXPECT_EQ(answers, std::vector<fl::photos::Authorization>{fl::photos::Authorization::Authorized});
 }
+
+TEST_F(OverlayStage, TheBackKeyAnswersThePermissionDialogAsItsNoAndGoesNoFurther) {
+    using fl::photos::Authorization;
+    int appBacks = 0;
+    headless.stage().setKeyHandler([&](fl::KeyEvent& e) {
+        if (e.key == fl::Key::Back) ++appBacks;
+        e.preventDefault();
+    });
+    std::vector<Authorization> answers;
+    {
+        fl::photos::PhotoLibrary photos(settings, &overlay);
+        photos.attachTo(headless.stage());
+        const int pump = headless.loop().addPump([&] { photos.poll(); });
+        for (Authorization expected : {Authorization::ShouldExplain, Authorization::Denied}) {
+            photos.requestAccess([&](Authorization a) { answers.push_back(a); });
+            headless.tick();
+            ASSERT_TRUE(photos.dialogShown());
+            headless.pressBack();
+            headless.tick();
+            EXPECT_FALSE(photos.dialogShown());
+            EXPECT_EQ(answers.back(), expected);
+        }
+        EXPECT_EQ(appBacks, 0);
+        headless.pressBack();  // no question up: the app's key again
+        EXPECT_EQ(appBacks, 1);
+        headless.loop().removePump(pump);
+    }
+    headless.pressBack();  // the stage outlives the library
+    EXPECT_EQ(appBacks, 2);
+    EXPECT_EQ(answers.size(), 2u);
+}
