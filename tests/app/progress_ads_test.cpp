@@ -242,7 +242,7 @@ TEST_F(AdvertsTest, TheBackKeyClosesAFullScreenAdvertAndReachesNothingBehindIt) 
              p->rewardedVideo_show();
          },
          [&] {
-             if (p->gameMenuNum == 1) EXPECT_TRUE(rewardButton()->visible());
+             if (p->gameMenuNum == 1) { EXPECT_TRUE(rewardButton()->visible()); }
              EXPECT_EQ(p->isAdverPossibleNum, 2);
          }},
     };

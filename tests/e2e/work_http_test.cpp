@@ -26,7 +26,7 @@ struct PageSaves {
 class WorkOverHttp : protected PageSaves, public SignedUpOverHttp {
 protected:
     WorkOverHttp()
-        : SignedUpOverHttp("일하는작가", "work-http", {.log = [this](const std::string& line) {
+        : SignedUpOverHttp("일하는작가", "work-http", {.clock = {}, .log = [this](const std::string& line) {
               if (line.rfind("/Framelo/func_No4 ", 0) == 0 && line.find(" ok/") != std::string::npos) ++pagesStored;
           }}) {}
 

@@ -157,7 +157,7 @@ TEST_F(Http, FormBodiesAreReadUpToTheLimitAndALargerOneGetsTheProtocolsError) {
     EXPECT_EQ(r->get_header_value("Content-Type"), "application/json");
     const Json reply = Json::parse(r->body, nullptr, false);
     EXPECT_EQ(reply.value("result", ""), k.result);
-    if (k.status == 413) EXPECT_EQ(reply.value("message", ""), "InvalidParameter");
+    if (k.status == 413) { EXPECT_EQ(reply.value("message", ""), "InvalidParameter"); }
   }
 
   // A page save with every page string at its longest fits well within the limit.

@@ -57,8 +57,8 @@ TEST(RequestKeys, ARepeatedKeyGetsTheFirstAnswerAndActsOnce) {
     // A new key is a new action.
     const Json next = call(s, c.path, keyed(c.form, std::string("next-") + c.path));
     EXPECT_EQ(pay(s, a), before + 2 * c.payChange);
-    if (std::string(c.path) == "func_No23") EXPECT_EQ(next.value("message", ""), "UseCounpon");
-    if (std::string(c.path) == "func_No5") EXPECT_EQ(next.value("sn", 0LL), first.value("sn", 0LL) + 1);
+    if (std::string(c.path) == "func_No23") { EXPECT_EQ(next.value("message", ""), "UseCounpon"); }
+    if (std::string(c.path) == "func_No5") { EXPECT_EQ(next.value("sn", 0LL), first.value("sn", 0LL) + 1); }
   }
 }
 

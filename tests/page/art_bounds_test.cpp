@@ -37,7 +37,7 @@ TEST(GarmentBounds, LooksAtTheEdgesPaintBoundedPictures) {
         ASSERT_EQ(s.placements.size(), 1u);
         const fl::art::Graphic* g = nullptr;
         EXPECT_NO_THROW(g = &s.placements[0].picture());
-        if (g) EXPECT_LT(g->shapes.size(), 5000u);
+        if (g) { EXPECT_LT(g->shapes.size(), 5000u); }
     }
 }
 

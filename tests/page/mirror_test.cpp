@@ -66,7 +66,7 @@ TEST_F(MirrorTest, FrameProcShowsThePictureOfEachKind) {
         SCOPED_TRACE(c.child + " " + numberText(c.category) + " " + numberText(c.number));
         root().drawClipFrameProc(4, c.k, c.kind, c.category, c.number);
         auto child = page(4).clip(c.child);
-        if (c.label.empty()) EXPECT_EQ(child->currentFrame(), 1);
+        if (c.label.empty()) { EXPECT_EQ(child->currentFrame(), 1); }
         else EXPECT_EQ(child->currentFrameLabel(), c.label);
     }
 }

@@ -24,7 +24,7 @@ TEST_F(DresserArt, EveryViewHoldsTheButtonsAndStatesItsHandlersUse) {
     for (const View& v : views) {
         SCOPED_TRACE(v.label);
         area->gotoAndStop(v.label);
-        if (v.frame > 0) EXPECT_EQ(area->currentFrame(), v.frame);
+        if (v.frame > 0) { EXPECT_EQ(area->currentFrame(), v.frame); }
         else EXPECT_LT(area->currentFrame(), 21);
         for (int b = 1; b <= 32; ++b) EXPECT_TRUE(area->find("btn_blank" + std::to_string(b))) << b;
         for (int t = 1; t <= 8; ++t) EXPECT_TRUE(area->find("btn_blankt" + std::to_string(t))) << t;

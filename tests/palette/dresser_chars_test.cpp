@@ -42,7 +42,7 @@ TEST_F(DresserTest, AddFillsTheFreeSlotsAndRemoveTakesTheSelectedCharacter) {
     EXPECT_EQ(labelsOf(drawChar(1)), labelsOf(stageChar(1)));
     EXPECT_EQ(stageChar(1).clip("mc_eyes")->currentLabel(), "e0");
     EXPECT_EQ(drawChar(1).y(), -200);
-    for (int e = CharLook::bodyNum; e <= CharLook::setNum; ++e) EXPECT_EQ(look(1)[e], "0") << e;
+    for (int e = CharLook::bodyNum; e <= int(CharLook::setNum); ++e) EXPECT_EQ(look(1)[e], "0") << e;
     EXPECT_EQ(root->tempFramelo[page()].charPos(1)[CharPos::y], "-200");
     EXPECT_EQ(root->tempFramelo[page()].DepthInfo, (PageData::Texts{"char2"}));
     EXPECT_EQ(root->tempCharViewNum[page()], 1);
@@ -137,7 +137,7 @@ TEST_F(DresserTest, AddAndRemoveFollowThePageAfterSwitchesUnderAnotherPalette) {
         EXPECT_EQ(held(), c.afterRemove);
         EXPECT_EQ(root->tempCharViewNum[1], count(c.afterRemove));
         for (int n : {1, 2})
-            if (!(n == 1 ? c.afterRemove.one : c.afterRemove.two)) EXPECT_EQ(stageChar(n).x(), 0) << n;
+            if (!(n == 1 ? c.afterRemove.one : c.afterRemove.two)) { EXPECT_EQ(stageChar(n).x(), 0) << n; }
 
         tapTool(2);
         EXPECT_EQ(held(), c.afterAdd);

@@ -90,7 +90,7 @@ TEST_P(DresserRules, EachItemGoesToItsLayersAndTheThreeCopiesAgree) {
         EXPECT_EQ(labelsOf(drawChar(c)), onStage);
         EXPECT_EQ(labelsOf(look(c)), onStage);
         // The other character is not touched.
-        if (c == 2) EXPECT_EQ(labelsOf(stageChar(1)), labelsOf(look(1)));
+        if (c == 2) { EXPECT_EQ(labelsOf(stageChar(1)), labelsOf(look(1))); }
     }
 }
 
@@ -128,9 +128,9 @@ TEST_F(DresserTest, TopElevenElevenStandsOnBothTopLayersWhateverWritesIt) {
         path.write();
         for (const char* layer : {"mc_top", "mc_toptop"}) {
             EXPECT_EQ(drawChar(1).clip(layer)->currentLabel(), "t1011") << layer;
-            if (path.wholeWrite) EXPECT_EQ(stageChar(1).clip(layer)->currentLabel(), "t1011") << layer;
+            if (path.wholeWrite) { EXPECT_EQ(stageChar(1).clip(layer)->currentLabel(), "t1011") << layer; }
         }
-        if (path.wholeWrite) EXPECT_EQ(entry(1, CharLook::topNum), "1011");
+        if (path.wholeWrite) { EXPECT_EQ(entry(1, CharLook::topNum), "1011"); }
     }
 }
 

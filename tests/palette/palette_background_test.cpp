@@ -75,7 +75,7 @@ TEST_F(BackgroundPaletteTest, ACategoryOffersItsOwnPicturesOnly) {
     ASSERT_EQ(area(2).currentLabel(), "b3");
     for (int k = 1; k <= 17; ++k) {
         EXPECT_EQ(tile(k)->visible(), k <= 7) << k;
-        if (k <= 7) EXPECT_EQ(ed().itemTilePicture(2, k)->currentLabel(), "b3_" + std::to_string(k));
+        if (k <= 7) { EXPECT_EQ(ed().itemTilePicture(2, k)->currentLabel(), "b3_" + std::to_string(k)); }
     }
     sound.clear();
     const PageData before = record();

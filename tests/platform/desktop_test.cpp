@@ -164,7 +164,7 @@ TEST(Desktop, OpensWithTheChosenRenderer) {
         DesktopShell shell(stage, loop, options);
         std::string error;
         ASSERT_TRUE(shell.open(&error)) << error;
-        if (kind == DesktopShell::Renderer::Software) EXPECT_EQ(shell.rendererName(), "software");
+        if (kind == DesktopShell::Renderer::Software) { EXPECT_EQ(shell.rendererName(), "software"); }
         else EXPECT_FALSE(shell.rendererName().empty());
         shell.pass();
         EXPECT_EQ(shell.frame().pixel(100, 100) & 0xFFFFFF, 0xFF6F61u);

@@ -171,10 +171,10 @@ TEST(StoreRecord, AWriteKilledBeforeItsRenameLeavesNoTemporaryForLong) {
             // An unrelated file that only looks alike stays.
             writeText(dir / ".account.key.tmp-notours", "x");
 
-            if (then == Then::Write) EXPECT_TRUE(write());
-            if (then == Then::Load && isKey) EXPECT_EQ(key.read(), "OLDER-KEY-1");
-            if (then == Then::Load && !isKey) EXPECT_EQ(Record(dir.str(), "nvQuilloryGooglePlayData").load().state, State::Whole);
-            if (then == Then::Clear) EXPECT_TRUE(key.clear());
+            if (then == Then::Write) { EXPECT_TRUE(write()); }
+            if (then == Then::Load && isKey) { EXPECT_EQ(key.read(), "OLDER-KEY-1"); }
+            if (then == Then::Load && !isKey) { EXPECT_EQ(Record(dir.str(), "nvQuilloryGooglePlayData").load().state, State::Whole); }
+            if (then == Then::Clear) { EXPECT_TRUE(key.clear()); }
             EXPECT_EQ(temporaries(dir), std::vector<std::string>{".account.key.tmp-notours"});
         }
     }

@@ -96,7 +96,7 @@ void RoadFixture::typeHangul(const std::string& field, const std::string& text) 
 }
 
 void RoadFixture::shot(const std::string& name) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d-", ++shots_);
     phone().headless.tick();
     EXPECT_TRUE(phone().headless.screenshot(outDir() + "/" + number + name + ".png")) << name;

@@ -103,7 +103,7 @@ protected:
     // A tutorial that a screen opens on its first visit, run through; none, nothing.
     void anyTutorialThrough(const std::string& name) {
         settle(3);
-        if (app().isTutorialModeNum == 1) ASSERT_NO_FATAL_FAILURE(tutorialThrough(name));
+        if (app().isTutorialModeNum == 1) { ASSERT_NO_FATAL_FAILURE(tutorialThrough(name)); }
     }
 
     // From the main menu at rest, through the animation of one of its buttons, to screen n.

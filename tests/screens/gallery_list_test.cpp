@@ -37,8 +37,8 @@ TEST_F(GalleryTest, EachTabAsksForItsOwnListAndShowsItInItsLook) {
         const auto asked = sentTo(c.path);
         ASSERT_EQ(asked.size(), before + 1);
         EXPECT_EQ(requested(asked.back(), "ud"), "7");
-        if (*c.ad) EXPECT_EQ(requested(asked.back(), "ad"), c.ad);
-        if (*c.order) EXPECT_EQ(requested(asked.back(), "or"), c.order);
+        if (*c.ad) { EXPECT_EQ(requested(asked.back(), "ad"), c.ad); }
+        if (*c.order) { EXPECT_EQ(requested(asked.back(), "or"), c.order); }
         EXPECT_EQ(w->frameloGalleryTypNum, c.tab);
         for (int t = 1; t <= 4; ++t) EXPECT_EQ(frame("mc_submenu" + std::to_string(t)), t == c.tab ? 2 : 1);
         EXPECT_EQ(frame("mc_framelogalleryclip.mc_dp1"), c.rowFrame);

@@ -271,7 +271,7 @@ TEST_F(GalleryViewer, TheDeleteFollowsTheOwnEntryDrawnNotTheRowTappedLast) {
         tapRow(2);
         pump(2);
         ASSERT_EQ(requested(sentTo(kGalleryEntry).back(), "sn"), "32");
-        if (c.fails) EXPECT_EQ(gallery().clip("mc_message")->x(), GalleryToastClip::kShownX);
+        if (c.fails) { EXPECT_EQ(gallery().clip("mc_message")->x(), GalleryToastClip::kShownX); }
         EXPECT_EQ(shown("mc_submenu7"), c.ownDrawn);
         EXPECT_EQ(w->frameloGalleryPageNum, 1) << "the entry drawn before stays";
 

@@ -323,7 +323,7 @@ TEST_F(MyComicsTest, BuyingFameTakesThePayFirstAndGrantsOnlyOnItsOk) {
         EXPECT_EQ(text("txt_pay"), std::to_string(row.balance));
         EXPECT_EQ(state(), row.popup);
         EXPECT_TRUE(shown("mc_myinfo.btn_buy"));
-        if (row.popup == std::string("payshortage")) EXPECT_EQ(w->shopPrevNum, 3);
+        if (row.popup == std::string("payshortage")) { EXPECT_EQ(w->shopPrevNum, 3); }
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(ShopTest, BuyingASetTakesThePayFirstAndMarksItOwnedOnlyOnItsOk) {
         EXPECT_EQ(w->qlyGameCashNum, row.balance);
         EXPECT_EQ(shop().clip("mc_itemviewclip" + std::to_string(row.tab))->clip("btn_buy")->currentFrame(), row.owned ? 2 : 1);
         EXPECT_EQ(grid()->clip("btn_blank" + std::to_string(row.set))->currentFrame(), row.owned ? 2 : 1);
-        if (std::string(row.end) == "payshortage") EXPECT_EQ(w->shopPrevNum, 4);
+        if (std::string(row.end) == "payshortage") { EXPECT_EQ(w->shopPrevNum, 4); }
     }
     // An owned set's button does nothing.
     w->messageMCClose();

@@ -353,7 +353,7 @@ TEST_F(TutorialTest, StepsOfEachTutorialAsAWriterSeesThem) {
             for (const fl::DisplayObject* at = target.get(); at; at = at->parent()) shown = shown && at->visible();
             // A gallery with no entries has no row to point at: no window, the card alone.
             ASSERT_EQ(window.has_value(), shown) << step->target;
-            if (!window) EXPECT_TRUE(named.empty());
+            if (!window) { EXPECT_TRUE(named.empty()); }
             if (window) {
                 const fl::Rect b = target->getBounds(&stage.root());
                 EXPECT_TRUE(inside(fl::Rect{std::max(b.x, 0.0), std::max(b.y, 0.0), std::min(b.right(), 480.0) - std::max(b.x, 0.0),
@@ -381,8 +381,9 @@ TEST_F(TutorialTest, StepsOfEachTutorialAsAWriterSeesThem) {
                 ASSERT_NE(subject, nullptr);
                 EXPECT_FALSE(card.intersects(subject->getBounds(&stage.root()))) << step->subject;
             }
-            if (pictures.count(f))
+            if (pictures.count(f)) {
                 EXPECT_TRUE(headless.screenshot(out + "tutorial" + std::to_string(n) + "_step" + std::to_string(f - kFirst[n] + 1) + ".png"));
+            }
             headless.tap("tutoMC." + step->buttons.front());
         }
         EXPECT_FALSE(overlayUp());
