@@ -78,6 +78,8 @@ protected:
         return nlohmann::json::parse(server.handle(path, form).body);
     }
     std::string uid() { return std::to_string(root().myUid); }
+    // The writer's profile as the server's account load gives it.
+    nlohmann::json account() { return ask("/Framelo/Load_Data", {{"ud", uid()}})["info"][0]; }
 
     localserver::Server server;
     localserver::HttpFront front{server};

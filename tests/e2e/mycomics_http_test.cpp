@@ -14,13 +14,10 @@
 namespace framelo::e2e {
 namespace {
 
-using nlohmann::json;
-
 class MyComicsOverHttp : public SignedUpOverHttp {
 protected:
     MyComicsOverHttp() : SignedUpOverHttp("슬롯작가", "mycomics-http") {}
 
-    json account() { return ask("/Framelo/Load_Data", {{"ud", uid()}})["info"][0]; }
 
     // Slot `slot` saved on the server with `pages` pages, each with a background.
     void saveOnServer(int slot, int pages) {

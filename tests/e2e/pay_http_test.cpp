@@ -15,13 +15,10 @@
 namespace framelo::e2e {
 namespace {
 
-using nlohmann::json;
-
 class PayOverHttp : public SignedUpOverHttp {
 protected:
     PayOverHttp() : SignedUpOverHttp("지갑작가", "pay-http") {}
 
-    json account() { return ask("/Framelo/Load_Data", {{"ud", uid()}})["info"][0]; }
     int serverPay() { return account()["qlyGameCashNum"].get<int>(); }
     // The writer gets n pay on the server, and the phone knows it.
     void fund(int n) {

@@ -43,6 +43,14 @@ std::string EditorTest::outPath(const std::string& name) {
     return dir + "/" + name;
 }
 
+void EditorTest::openForEditing(int slot, int pages) {
+    root->isMyFrameloEditMoveNum = 1;
+    root->isMyFrameloEditSlotNum = slot;
+    root->isMyFrameloEditMaxPageNum = pages;
+    root->menuProc(1);
+    root->menuProc(2);
+}
+
 void EditorTest::visitAgain() {
     headless.tap("menuMC2.btn_x");
     pump();

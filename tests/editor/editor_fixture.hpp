@@ -31,6 +31,8 @@ protected:
     static std::string outPath(const std::string& name);
     // Leaves through the close button and comes back from the main menu.
     void visitAgain();
+    // My comics hands slot `slot` over for editing with `pages` pages, and the editor opens it.
+    void openForEditing(int slot, int pages);
 };
 
 }  // namespace framelo::test

@@ -269,11 +269,7 @@ TEST_F(EditorPages, OpeningASavedFrameloReplacesTheTenPagesAndShowsItsLast) {
     for (int p = 1; p <= 4; ++p) r().myFrameloData[2][p] = saved;
     r().myFrameloData[2][4].pet(1)[PetEffectEntry::frameCode] = "201";
     r().myFrameloDataSlot[1] = "4";
-    r().isMyFrameloEditMoveNum = 1;
-    r().isMyFrameloEditSlotNum = 2;
-    r().isMyFrameloEditMaxPageNum = 4;
-    r().menuProc(1);
-    r().menuProc(2);
+    openForEditing(2, 4);
     EXPECT_EQ(ed().frameloPageNum, 4);
     EXPECT_EQ(ed().currentFrameloPageNum, 4);
     EXPECT_EQ(r().tempFramelo[1].DepthInfo, (std::vector<std::string>{"char1"}));
@@ -295,11 +291,7 @@ TEST_F(EditorPages, OpeningASavedFrameloReplacesTheTenPagesAndShowsItsLast) {
 TEST_F(EditorPages, AHandedOverPageCountOutsideOneToTenOpensWhatCanBeRead) {
     for (auto [count, opened] : {std::pair{0, 1}, {14, 10}, {-3, 1}}) {
         SCOPED_TRACE(count);
-        r().isMyFrameloEditMoveNum = 1;
-        r().isMyFrameloEditSlotNum = 1;
-        r().isMyFrameloEditMaxPageNum = count;
-        r().menuProc(1);
-        r().menuProc(2);
+        openForEditing(1, count);
         EXPECT_EQ(ed().frameloPageNum, opened);
         EXPECT_EQ(ed().currentFrameloPageNum, opened);
     }

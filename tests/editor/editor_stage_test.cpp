@@ -218,11 +218,7 @@ TEST_F(EditorStage, AnOpenedPageWithADamagedBalloonStyleKeepsABalloonThatExists)
         saved.text(1)[TextEntry::textTypNum] = style;
         r().myFrameloData[1][1] = saved;
         r().myFrameloDataSlot[0] = "1";
-        r().isMyFrameloEditMoveNum = 1;
-        r().isMyFrameloEditSlotNum = 1;
-        r().isMyFrameloEditMaxPageNum = 1;
-        r().menuProc(1);
-        r().menuProc(2);
+        openForEditing(1, 1);
         EXPECT_EQ(stageClip().text(1)->currentFrame(), frame ? frame : 2);
         EXPECT_EQ(drawPage(1).text(1)->currentFrame(), frame ? frame : 2);
         EXPECT_EQ(stageClip().textInput(1)->text(), saved.text(1)[TextEntry::text]) << "the rest of the page is drawn";
