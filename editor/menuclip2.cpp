@@ -216,6 +216,14 @@ void menuclip2::paletteCategoryRestore(int n) {
     if (n == 2) weatherButtonSet(currentFrameloPageNum);
 }
 
+void menuclip2::paletteChosenCategorySet(int n, int tabCount) {
+    if (n < 1 || n > kPalettes) return;
+    const int k = makeSubTypNum[n];
+    if (k < 1 || k == fullSetViewNum) return;
+    submenuTabsSet(n, k, tabCount);
+    paletteArea(n)->gotoAndStop(kCategoryPrefix[n] + std::to_string(k));
+}
+
 void menuclip2::addRemoveStateSet(int palette, int p) {
     if (p < 1 || p > PageModel::kPages) return;
     const std::shared_ptr<fl::Clip> area = paletteArea(std::clamp(palette, 1, kPalettes));

@@ -95,6 +95,9 @@ public:
     void mcMakemainmenuPublic(int n);     // folds panel 7, 8 or 9 out or in
     void frameloMakeMessageMenuBtnSet();  // relights the last opened palette tab
     void menuAreaSet(int n);              // shows palette n alone
+    // Palette n's strip tabs and item area turned back to the writer's chosen category, after
+    // something turned them by hand; the full-set view is left as it is.
+    void paletteChosenCategorySet(int n, int tabCount);
     void menuAreaNumSet(int p);           // the open palette's buttons, stack top and selection from page p
     void frameloPageSet();                // redraws the page strip
     void makeVarInit();

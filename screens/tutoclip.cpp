@@ -345,10 +345,7 @@ void tutoclip::tutorialEnd(int n) {
         // The category steps turned the dresser's pages and tabs by hand: back to the
         // writer's chosen category, so the palette opens on what a tap applies.
         menuclip2& editor = *root.menuMC2;
-        if (const int k = editor.makeSubTypNum[3]; k != PaletteCore::fullSetViewNum) {
-            editor.submenuTabsSet(3, k, PaletteDresser::kCategories);
-            editor.clip("mc_contentsclip3")->gotoAndStop("c" + std::to_string(k));
-        }
+        editor.paletteChosenCategorySet(3, PaletteDresser::kCategories);
         editor.frameloMakeStageClear();
         editor.mcMakemainmenuProc(2);
         root.payPlusProc(20);
