@@ -28,7 +28,7 @@ std::string AppRoot::dailyDayOf(const std::string& time) const {
     std::string day = serverDayOf(time);
     if (!day.empty()) return day;
     const fl::LocalTime t = services_.clock.local();
-    char local[16];
+    char local[36];  // room for any three ints, so nothing is cut off
     std::snprintf(local, sizeof local, "%04d%02d%02d", t.year, t.month + 1, t.day);
     return local;
 }

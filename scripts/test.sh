@@ -10,7 +10,8 @@ export FRAMELO_TEST=1
 
 run_suite() {
   local preset=$1
-  cmake --preset "$preset" >/dev/null
+  # A new warning in our code fails the build here, so it stays clean.
+  cmake --preset "$preset" -DFRAMELO_WERROR=ON >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   xvfb-run -a -s "-screen 0 1024x900x24 -nolisten tcp" \
     ctest --preset "$preset" -j "$jobs"
