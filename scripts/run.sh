@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the app and the stand-in server, starts the server on loopback, then the app.
+# With FRAMELO_SERVER_BASE set, the app joins that server instead and none is started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,7 +10,10 @@ cmake --build --preset release -j "$(nproc)" --target framelo $( [ -d localserve
 data="${XDG_DATA_HOME:-$HOME/.local/share}/framelo"
 mkdir -p "$data"
 server_pid=""
-if [ -x build/release/localserver/framelo-localserver ]; then
+if [ -n "${FRAMELO_SERVER_BASE:-}" ]; then
+  # Joining a server that is already running (another writer's run.sh): this app starts none.
+  echo "run: using the server at $FRAMELO_SERVER_BASE" >&2
+elif [ -x build/release/localserver/framelo-localserver ]; then
   # The server takes a free loopback port of its own and names it in its log; the app is
   # pointed at that address, so it never talks to whatever else holds a fixed port.
   log="$data/localserver.log"
