@@ -269,6 +269,25 @@ TEST_F(Focus, CompositionIsShownUntilCommitted) {
 }
 
 
+// An input field of black text at (10, 10) of a holder of the given scale on the stage.
+std::shared_ptr<TextField> blackTextAt10(Stage& stage, const char* text, const char* font, double size, art::Align align,
+                                         double scale) {
+    auto holder = sprite("holder");
+    holder->setScale(scale, scale);
+    auto field = inputField(200, 40);
+    art::TextStyle style;
+    style.font = font;
+    style.size = size;
+    style.align = align;
+    style.color = art::Color::rgb(0x000000);
+    field->setStyle(style);
+    field->setText(text);
+    field->setPosition(10, 10);
+    holder->addChild(field);
+    stage.root().addChild(holder);
+    return field;
+}
+
 // The caret after a Hangul syllable must not read as its last stroke (놀자 as 놀재): between the
 // letters' ink and the caret stand one or two clean columns, and the caret stays thin. Measured
 // on the picture: the caret is what focusing the field adds to it.
@@ -290,19 +309,7 @@ TEST(TextCaret, StandsAPixelOrTwoClearOfTheLastSyllableAndStaysThin) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + c.font + " x" + std::to_string(c.scale));
         Stage stage(240, 100);  // the field's corner, enough to look at
-        auto holder = sprite("holder");
-        holder->setScale(c.scale, c.scale);
-        auto field = inputField(200, 40);
-        art::TextStyle style;
-        style.font = c.font;
-        style.size = c.size;
-        style.align = c.align;
-        style.color = art::Color::rgb(0x000000);
-        field->setStyle(style);
-        field->setText(c.text);
-        field->setPosition(10, 10);
-        holder->addChild(field);
-        stage.root().addChild(holder);
+        auto field = blackTextAt10(stage, c.text, c.font, c.size, c.align, c.scale);
 
         Bitmap plain = render::drawStage(stage);
         stage.setFocus(field);
@@ -492,18 +499,7 @@ TEST(TextCaret, InsideTheTextStandsBetweenTheSyllablesInk) {
     };
     for (const auto& c : cases) {
         Stage stage(240 * c.scale, 60 * c.scale);
-        auto holder = sprite("holder");
-        holder->setScale(c.scale, c.scale);
-        auto field = inputField(200, 40);
-        art::TextStyle style;
-        style.font = c.font;
-        style.size = c.size;
-        style.color = art::Color::rgb(0x000000);
-        field->setStyle(style);
-        field->setText(c.text);
-        field->setPosition(10, 10);
-        holder->addChild(field);
-        stage.root().addChild(holder);
+        auto field = blackTextAt10(stage, c.text, c.font, c.size, art::Align::Left, c.scale);
         const Bitmap plain = render::drawStage(stage);
 
         // Each letter's ink box, in the picture's pixels.
