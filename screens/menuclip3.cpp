@@ -354,7 +354,9 @@ void menuclip3::myInfoViewSet() {
         const int within = root.qlyGameExpNum - base;
         const int span = spanOf(level);
         setText(perview->field("txt_num"), std::to_string(within) + " / " + std::to_string(span));
-        perview->object("mc_bar")->setScaleX(span > 0 ? std::max(0.0, static_cast<double>(within) / span) : 1.0);
+        // A stored level that lags the fame would run the bar past its track: it stops at full,
+        // the numbers saying the rest.
+        perview->object("mc_bar")->setScaleX(span > 0 ? std::clamp(static_cast<double>(within) / span, 0.0, 1.0) : 1.0);
     }
     const auto& grades = root.writerGradeNameArray;
     const int l = root.qlyGameLevelNum;

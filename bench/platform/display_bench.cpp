@@ -274,3 +274,30 @@ void BM_DrawFullFrameFirstTime(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFullFrameFirstTime)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace
+
+namespace {
+// The same frame with a focused input field over the page: what a blink of its caret draws
+// again (its few pixels), to set beside the whole frame above.
+void BM_CaretBlinkFrame(benchmark::State& state) {
+    Scene scene;
+    auto field = std::make_shared<TextField>();
+    field->setInput(true);
+    field->setBox({0, 0, 300, 32});
+    art::TextStyle style;
+    style.size = 20;
+    field->setStyle(style);
+    field->setText("오늘은 정말 좋았어");
+    field->setPosition(60, 300);
+    scene.stage.root().addChild(field);
+    scene.stage.setFocus(field);
+    Bitmap frame(480, 800, true);
+    render::drawStage(scene.stage, frame);
+    const Rect area = render::caretArea(scene.stage);
+    for (auto _ : state) {
+        render::drawStageArea(scene.stage, frame, 1, area);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["pixels"] = area.w * area.h;
+}
+BENCHMARK(BM_CaretBlinkFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}  // namespace

@@ -36,6 +36,11 @@ Key keyOf(SDL_Keycode k) {
 
 SDL_Renderer* createRenderer(SDL_Window* window) { return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED); }
 
+// Whole pixels of the frame.
+SDL_Rect pixels(const Rect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
 constexpr Uint8 kBorder[3] = {0x2E, 0x2A, 0x35};  // around the stage when the window's aspect differs
 
 }  // namespace
@@ -252,13 +257,22 @@ void DesktopShell::setViews(int bandRows) {
                               frame_.height() - band, frame_.stride());
 }
 
-void DesktopShell::drawFrame(double scale) {
-    if (band_ && !bandView_.empty() && (drawBand_ || band_->needsRedraw())) {
+std::optional<Rect> DesktopShell::drawFrame(double scale, bool whole) {
+    const bool bandChanged = band_ && !bandView_.empty() && (drawBand_ || band_->needsRedraw());
+    if (!whole && !bandChanged && stage_.onlyCaretBlinked() && !stageView_.empty()) {
+        // A blinking caret is a few pixels: the rest of the frame stays as it is.
+        const Rect area = render::caretArea(stage_, scale)
+                              .intersected({0, 0, double(stageView_.width()), double(stageView_.height())});
+        render::drawStageArea(stage_, stageView_, scale, area);
+        return Rect{area.x, area.y + (frame_.height() - stageView_.height()), area.w, area.h};
+    }
+    if (bandChanged) {
         render::drawStage(*band_, bandView_, scale);
         band_->markDrawn();
         drawBand_ = false;
     }
     if (!stageView_.empty()) render::drawStage(stage_, stageView_, scale);
+    return std::nullopt;
 }
 
 // The stage drawn in place in the window's surface (the X server's shared image under a virtual
@@ -268,8 +282,9 @@ void DesktopShell::drawIntoWindow() {
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out) return;
     const Fit f = fit(out->w, out->h);
-    if (out != surface_ || out->pixels != surfacePixels_ || out->w != surfaceW_ || out->h != surfaceH_ ||
-        frame_.width() != f.w || frame_.height() != f.h) {
+    const bool fresh = out != surface_ || out->pixels != surfacePixels_ || out->w != surfaceW_ || out->h != surfaceH_ ||
+        frame_.width() != f.w || frame_.height() != f.h;
+    if (fresh) {
         bandView_ = Bitmap();
         stageView_ = Bitmap();
         frame_ = Bitmap();
@@ -287,24 +302,33 @@ void DesktopShell::drawIntoWindow() {
         surfaceH_ = out->h;
     }
     if (frame_.empty()) return;
-    drawFrame(f.scale);
+    const std::optional<Rect> part = drawFrame(f.scale, fresh);
+    const SDL_Rect drawn = part ? pixels(*part) : SDL_Rect{0, 0, f.w, f.h};
+    if (drawn.w <= 0 || drawn.h <= 0) return;
     if (copied_) {
         SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), f.w, f.h, 32, frame_.stride(),
                                                                SDL_PIXELFORMAT_RGB888);
         if (from) {
-            SDL_Rect dst{f.x, f.y, f.w, f.h};
-            SDL_BlitSurface(from, nullptr, out, &dst);
+            SDL_Rect src = drawn;
+            SDL_Rect dst{f.x + drawn.x, f.y + drawn.y, drawn.w, drawn.h};
+            SDL_BlitSurface(from, &src, out, &dst);
             SDL_FreeSurface(from);
         }
     }
-    SDL_UpdateWindowSurface(window_);
+    if (part) {
+        const SDL_Rect shown{f.x + drawn.x, f.y + drawn.y, drawn.w, drawn.h};
+        SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+    } else {
+        SDL_UpdateWindowSurface(window_);
+    }
 }
 
 void DesktopShell::drawThroughRenderer() {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const Fit f = fit(outW, outH);
-    if (frame_.width() != f.w || frame_.height() != f.h) {
+    const bool fresh = frame_.width() != f.w || frame_.height() != f.h;
+    if (fresh) {
         frame_ = Bitmap(f.w, f.h, true);
         setViews(f.band);
         if (texture_) SDL_DestroyTexture(texture_);
@@ -312,8 +336,15 @@ void DesktopShell::drawThroughRenderer() {
         if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
     if (frame_.empty() || !texture_) return;
-    drawFrame(f.scale);
-    SDL_UpdateTexture(texture_, nullptr, frame_.data(), frame_.stride());
+    if (const std::optional<Rect> part = drawFrame(f.scale, fresh)) {
+        const SDL_Rect drawn = pixels(*part);
+        if (drawn.w <= 0 || drawn.h <= 0) return;
+        const unsigned char* from = frame_.data() + static_cast<std::ptrdiff_t>(drawn.y) * frame_.stride() +
+                                    static_cast<std::ptrdiff_t>(drawn.x) * 4;
+        SDL_UpdateTexture(texture_, &drawn, from, frame_.stride());
+    } else {
+        SDL_UpdateTexture(texture_, nullptr, frame_.data(), frame_.stride());
+    }
     SDL_SetRenderDrawColor(renderer_, kBorder[0], kBorder[1], kBorder[2], 0xFF);
     SDL_RenderClear(renderer_);
     SDL_Rect dst{f.x, f.y, f.w, f.h};

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/Stage.hpp"
@@ -91,7 +92,9 @@ private:
     Fit fit(int outW, int outH) const;
     Fit windowFit() const;
     void setViews(int bandRows);
-    void drawFrame(double scale);
+    // Draws what changed into frame_ (all of it when `whole`): the part drawn again, or none
+    // when that is the whole frame.
+    std::optional<Rect> drawFrame(double scale, bool whole);
     void pointer(const SDL_Event& e);
 
     Stage& stage_;

@@ -152,7 +152,10 @@ bool Stage::keyDown(Key key, int code) {
         }
         return true;
     }
-    if (auto f = focus(); f && f->isInput()) return f->editKey(key);
+    if (auto f = focus(); f && f->isInput()) {
+        showCaret();
+        return f->editKey(key);
+    }
     return false;
 }
 
@@ -172,16 +175,31 @@ void Stage::setFocus(const std::shared_ptr<TextField>& field) {
     focus_ = field;
     if (field) field->invalidate();
     dirty_ = true;
+    showCaret();
+}
+
+void Stage::showCaret() {
+    caretFrom_ = frames_;
+    if (!caretWasShown_) {
+        caretWasShown_ = true;
+        caretBlinked_ = true;
+    }
 }
 
 void Stage::focusRoot() { setFocus(nullptr); }
 
 void Stage::textInput(std::string_view utf8) {
-    if (auto f = focus(); f && f->isInput()) f->typeText(utf8);
+    if (auto f = focus(); f && f->isInput()) {
+        showCaret();  // a key the field refuses (past maxChars) is a key too
+        f->typeText(utf8);
+    }
 }
 
 void Stage::textEditing(std::string_view preedit, int cursor) {
-    if (auto f = focus(); f && f->isInput()) f->setComposition(preedit, cursor);
+    if (auto f = focus(); f && f->isInput()) {
+        showCaret();
+        f->setComposition(preedit, cursor);
+    }
 }
 
 bool Stage::wantsTextInput() const {
@@ -235,6 +253,10 @@ void Stage::advanceFrame() {
     if (inFrame_) return;  // a script cannot start another frame inside this one
     inFrame_ = true;
     ++frames_;
+    if (auto f = focus(); f && f->isInput() && caretShown() != caretWasShown_) {
+        caretWasShown_ = !caretWasShown_;
+        caretBlinked_ = true;
+    }
     advancing_.clear();
     collect(root_);
     // Clips made during this frame wait for the next; a clip that a script already moved

@@ -36,9 +36,12 @@ public:
     void setBackground(art::Color c);
 
     // ---- drawing ----
-    bool needsRedraw() const { return dirty_; }
+    bool needsRedraw() const { return dirty_ || caretBlinked_; }
     void markDirty() { dirty_ = true; }
-    void markDrawn() { dirty_ = false; }
+    void markDrawn() { dirty_ = caretBlinked_ = false; }
+    // Whether all that changed since the last drawing is the caret's blink, so that drawing the
+    // caret's few pixels again is enough (render::caretArea).
+    bool onlyCaretBlinked() const { return caretBlinked_ && !dirty_; }
 
     // ---- the pointer (stage coordinates) ----
     // The press goes to the topmost drawn object under the pointer and bubbles to its holders.
@@ -74,6 +77,14 @@ public:
     void textEditing(std::string_view preedit, int cursor);
     bool wantsTextInput() const;  // an input field has the focus
     Rect focusRect() const;       // its box in stage coordinates
+
+    // ---- the caret ----
+    // The focused input field's caret blinks on the frame clock, half a second shown and half a
+    // second hidden. Every key, every edit and a new focus show it at once and start the blink
+    // again, so it stays steady while the writer types.
+    static constexpr int kCaretBlinkFrames = 15;
+    bool caretShown() const { return (frames_ - caretFrom_) / kCaretBlinkFrames % 2 == 0; }
+    void showCaret();
 
     // ---- dragging: one object at a time ----
     void startDrag(DisplayObject& object, std::optional<Rect> bounds);
@@ -117,6 +128,9 @@ private:
     std::function<void(KeyEvent&)> keyHandler_;
     std::function<void()> backDefault_;
     std::weak_ptr<TextField> focus_;
+    std::uint64_t caretFrom_ = 0;  // the frame the caret's blink started on
+    bool caretWasShown_ = true;
+    bool caretBlinked_ = false;
 
     Drag drag_;
 

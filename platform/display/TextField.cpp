@@ -57,13 +57,18 @@ TextField::~TextField() = default;
 
 void TextField::changed() {
     layoutDirty_ = true;
+    caretMoved();
+}
+
+void TextField::caretMoved() {
     invalidate();
+    if (Stage* s = stage(); s && s->focus().get() == this) s->showCaret();
 }
 
 void TextField::setText(std::string_view utf8) {
     std::string s = utf8::sanitize(utf8);
     if (s == text_ && composition_.empty()) {
-        selBegin_ = selEnd_ = length();
+        setSelection(length(), length());
         return;
     }
     text_ = std::move(s);
@@ -135,7 +140,7 @@ void TextField::setSelection(int begin, int end) {
     int n = length();
     selBegin_ = std::clamp(begin, 0, n);
     selEnd_ = std::clamp(end, 0, n);
-    invalidate();
+    caretMoved();
 }
 
 bool TextField::hasFocus() const {
@@ -191,9 +196,30 @@ Rect TextField::caretBox(double pixel) const {
     const int byte = shownCaretByte();
     Rect c = l.cursor(byte);
     if (!(c.h > 0)) c.h = style_.size * 1.2;
-    c.x = std::max(c.x, l.inkRightBefore(byte) + kGap * pixel);
     c.w = std::max(1.0, kWidth * pixel);
+    const double before = l.inkRightBefore(byte), after = l.inkLeftAfter(byte);
+    const bool letterBefore = before > -render::TextLayout::kNoInk;
+    const bool letterAfter = after < render::TextLayout::kNoInk;
+    if (letterBefore && letterAfter) {
+        // Between two letters: in the middle of the clear space between their ink, no wider
+        // than that space (down to a screen pixel), so it touches neither syllable.
+        c.w = std::min(c.w, std::max(pixel, after - before));
+        c.x = (before + after - c.w) / 2;
+    } else if (letterBefore) {
+        // After the last letter (or before a space) a little clear space keeps it from reading
+        // as that syllable's last stroke (놀자 as 놀재).
+        c.x = std::max(c.x, before + kGap * pixel);
+    } else if (letterAfter) {
+        c.x = std::min(c.x, after - c.w);
+    }
     return c;
+}
+
+Point TextField::textOrigin() const { return {box_.x + kGutter - scrollX(), textTop()}; }
+
+bool TextField::showsCaret() const {
+    const Stage* s = stage();
+    return input_ && s && s->focus().get() == this && s->caretShown();
 }
 
 double TextField::textWidth() const { return layout().logical().w; }
@@ -282,19 +308,19 @@ bool TextField::editKey(Key key) {
         }
         case Key::Left:
             selBegin_ = selEnd_ = std::max(0, (selBegin_ != selEnd_ ? selectionBegin() : selEnd_ - 1));
-            invalidate();
+            caretMoved();
             return true;
         case Key::Right:
             selBegin_ = selEnd_ = std::min(n, (selBegin_ != selEnd_ ? selectionEnd() : selEnd_ + 1));
-            invalidate();
+            caretMoved();
             return true;
         case Key::Home:
             selBegin_ = selEnd_ = 0;
-            invalidate();
+            caretMoved();
             return true;
         case Key::End:
             selBegin_ = selEnd_ = n;
-            invalidate();
+            caretMoved();
             return true;
         case Key::Enter:
             if (!multiline_) return false;

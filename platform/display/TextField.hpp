@@ -87,11 +87,18 @@ public:
     // The caret, in the layout's coordinates (before scrolling), `pixel` being one screen
     // pixel in the field's units: thin, and clear of the letter before it, whose last stroke
     // it would otherwise read as (a Hangul syllable's vowel).
+    // Between two letters it stands in the clear space between their ink.
     Rect caretBox(double pixel = 1) const;
     double scrollX() const;      // single-line input fields scroll to keep the caret shown
+    // Where the layout's origin is drawn, in the field's coordinates (scrolling included).
+    Point textOrigin() const;
+    // Whether the caret is drawn now: the field is the stage's focused input field and the
+    // caret's blink is in its shown half.
+    bool showsCaret() const;
 
 private:
     void changed();
+    void caretMoved();  // redrawn, and the blink starts again shown while focused
     void edited();
     void replaceSelection(std::string_view utf8);
 

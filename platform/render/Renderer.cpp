@@ -57,6 +57,9 @@ void setColour(cairo_t* cr, const art::Color& colour, double alpha, const art::C
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
 }
 
+// One screen pixel in the units of the space that m maps to the screen.
+double screenPixel(const Matrix& m) { return 1 / std::sqrt(std::fabs(m.determinant())); }
+
 struct MaskPart {
     Matrix m;                          // mask part's coordinates to the device
     const art::Shape* shape = nullptr; // or a box:
@@ -705,15 +708,14 @@ private:
 
     void field(const TextField& f, const Matrix& m, double a, const art::Color* t) {
         const TextLayout& layout = f.layout();
-        bool focused = f.isInput() && f.hasFocus();
-        if (layout.empty() && !focused) return;
+        const bool caret = f.showsCaret();
+        if (layout.empty() && !caret) return;
         const Rect& box = f.box();
-        double scroll = f.scrollX();
-        Point origin{box.x + TextField::kGutter - scroll, f.textTop()};
+        const Point origin = f.textOrigin();
         Rect text = layout.logical();
         text.x += origin.x;
         text.y += origin.y;
-        bool clip = scroll > 0 || text.x < box.x || text.y < box.y || text.right() > box.right() ||
+        bool clip = f.scrollX() > 0 || text.x < box.x || text.y < box.y || text.right() > box.right() ||
                     text.bottom() > box.bottom();
         setMatrix(cr_, m);
         if (clip) {
@@ -728,8 +730,8 @@ private:
             cairo_move_to(cr_, origin.x + layout.offsetX(), origin.y);
             pango_cairo_show_layout(cr_, layout.pango());
         }
-        if (focused) {
-            Rect c = f.caretBox(1 / std::sqrt(std::fabs(m.determinant())));
+        if (caret) {
+            const Rect c = f.caretBox(screenPixel(m));
             cairo_new_path(cr_);
             cairo_rectangle(cr_, origin.x + c.x, origin.y + c.y, c.w, c.h);
             cairo_fill(cr_);
@@ -795,6 +797,38 @@ void drawStage(const Stage& stage, Bitmap& target, double scale) {
     draw(cr, *stage.rootPtr(), true);
     cairo_destroy(cr);
     cairo_surface_mark_dirty(target.surface());
+}
+
+Rect caretArea(const Stage& stage, double scale) {
+    const std::shared_ptr<TextField> f = stage.focus();
+    if (!f || !f->isInput()) return {};
+    const Matrix m = Matrix{scale, 0, 0, scale, 0, 0} * f->globalMatrix();
+    if (!m.invertible()) return {};
+    Rect c = f->caretBox(screenPixel(m));
+    const Point origin = f->textOrigin();
+    c.x += origin.x;
+    c.y += origin.y;
+    const Rect d = m.mapRect(c);
+    // Whole pixels, and one more all round for the smoothed edges.
+    const double x0 = std::floor(d.x) - 1, y0 = std::floor(d.y) - 1;
+    return Rect{x0, y0, std::ceil(d.right()) + 1 - x0, std::ceil(d.bottom()) + 1 - y0};
+}
+
+void drawStageArea(const Stage& stage, Bitmap& target, double scale, Rect area) {
+    area = area.intersected({0, 0, double(target.width()), double(target.height())});
+    if (target.empty() || area.empty()) return;
+    cairo_t* cr = cairo_create(target.surface());
+    cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+    cairo_clip(cr);
+    const art::Color& bg = stage.background();
+    cairo_set_source_rgb(cr, bg.r, bg.g, bg.b);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    // Not a new screen frame: the kept pictures' ages stay as the last whole drawing left them.
+    draw(cr, *stage.rootPtr(), true);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty_rectangle(target.surface(), static_cast<int>(area.x), static_cast<int>(area.y),
+                                       static_cast<int>(area.w), static_cast<int>(area.h));
 }
 
 Bitmap drawStage(const Stage& stage, double scale) {

@@ -29,6 +29,12 @@ void drawContent(cairo_t* cr, const DisplayObject& object);
 // The whole stage on its background, scaled (the window may be larger than the stage).
 void drawStage(const Stage& stage, Bitmap& target, double scale = 1.0);
 Bitmap drawStage(const Stage& stage, double scale = 1.0);
+// The pixels of the target (drawn at that scale) that the focused input field's caret covers,
+// whole pixels with a margin for the smoothed edges; empty when no input field has the focus.
+Rect caretArea(const Stage& stage, double scale = 1.0);
+// Only the area (pixels of the target) of the stage drawn again, every other pixel left as it
+// is: for a change confined to it, such as the caret's blink.
+void drawStageArea(const Stage& stage, Bitmap& target, double scale, Rect area);
 
 // The pictures the screen keeps between frames (every looks of every picture).
 struct KeptPictures {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -198,28 +199,47 @@ Rect TextLayout::cursor(int byteIndex) const {
     return r;
 }
 
-double TextLayout::inkRightBefore(int byteIndex) const {
-    constexpr double kNone = -std::numeric_limits<double>::infinity();
-    const char* text = pango_layout_get_text(layout_);
-    const int length = static_cast<int>(std::strlen(text));
-    if (byteIndex <= 0 || byteIndex > length) return kNone;
-    const int before = static_cast<int>(g_utf8_prev_char(text + byteIndex) - text);
-    int lineOfCaret = 0, lineBefore = 0, x = 0;
-    pango_layout_index_to_line_x(layout_, byteIndex, 0, &lineOfCaret, &x);
-    pango_layout_index_to_line_x(layout_, before, 0, &lineBefore, &x);
-    if (lineOfCaret != lineBefore) return kNone;
-    double right = kNone;
-    PangoLayoutIter* it = pango_layout_get_iter(layout_);
+namespace {
+
+// The ink of the cluster that holds the byte, or none when it is blank (a space, a line feed).
+std::optional<Rect> clusterInk(PangoLayout* layout, int byteIndex) {
+    std::optional<Rect> found;
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
     do {
-        const int start = pango_layout_iter_get_index(it);
-        if (start > before) break;
+        if (pango_layout_iter_get_index(it) > byteIndex) break;
         PangoRectangle ink, logical;
         pango_layout_iter_get_cluster_extents(it, &ink, &logical);
-        // The last cluster starting at or before the letter holds it.
-        right = ink.width > 0 ? toRect(ink).right() + offsetX_ : kNone;
+        // The last cluster starting at or before the byte holds it.
+        found = ink.width > 0 ? std::optional<Rect>(toRect(ink)) : std::nullopt;
     } while (pango_layout_iter_next_cluster(it));
     pango_layout_iter_free(it);
-    return right;
+    return found;
+}
+
+int lineOf(PangoLayout* layout, int byteIndex) {
+    int line = 0, x = 0;
+    pango_layout_index_to_line_x(layout, byteIndex, 0, &line, &x);
+    return line;
+}
+
+}  // namespace
+
+double TextLayout::inkRightBefore(int byteIndex) const {
+    const char* text = pango_layout_get_text(layout_);
+    const int length = static_cast<int>(std::strlen(text));
+    if (byteIndex <= 0 || byteIndex > length) return -kNoInk;
+    const int before = static_cast<int>(g_utf8_prev_char(text + byteIndex) - text);
+    if (lineOf(layout_, byteIndex) != lineOf(layout_, before)) return -kNoInk;
+    const std::optional<Rect> ink = clusterInk(layout_, before);
+    return ink ? ink->right() + offsetX_ : -kNoInk;
+}
+
+double TextLayout::inkLeftAfter(int byteIndex) const {
+    const char* text = pango_layout_get_text(layout_);
+    const int length = static_cast<int>(std::strlen(text));
+    if (byteIndex < 0 || byteIndex >= length) return kNoInk;
+    const std::optional<Rect> ink = clusterInk(layout_, byteIndex);
+    return ink ? ink->x + offsetX_ : kNoInk;
 }
 
 int TextLayout::byteAt(double x, double y) const {

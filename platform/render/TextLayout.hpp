@@ -2,6 +2,7 @@
 // Text set with pango: one shared font context, word wrapping that keeps words whole (Korean
 // words too), and a cache of the art's static texts so each is laid out once.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,9 +40,13 @@ public:
     int lines() const;
     bool empty() const { return empty_; }
     Rect cursor(int byteIndex) const;   // offset included
+    static constexpr double kNoInk = std::numeric_limits<double>::infinity();
     // The right edge of the ink of the letter just before the byte on the same line, offset
-    // included; -infinity when no inked letter stands there (a line's start, a space).
+    // included; -kNoInk when no inked letter stands there (a line's start, a space).
     double inkRightBefore(int byteIndex) const;
+    // The left edge of the ink of the letter at the byte, offset included; kNoInk when no inked
+    // letter stands there (the end, a space, a line feed).
+    double inkLeftAfter(int byteIndex) const;
     int byteAt(double x, double y) const;
     // The letters' outlines from the layout's origin, made once: drawing them through any
     // placement then needs no font of that scale and angle.

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "display_fixture.hpp"
 #include "platform/desktop/DesktopShell.hpp"
+#include "platform/render/Renderer.hpp"
 
 using namespace fl;
 using namespace fltest;
@@ -276,6 +278,73 @@ TEST(Desktop, TheBandStandsAboveTheStageAndEachSeesItsOwnPointer) {
         EXPECT_DOUBLE_EQ(p.x, 100);
         EXPECT_DOUBLE_EQ(p.y, 100);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The caret's blink puts only the caret's pixels on the window again: a pixel of the frame
+// spoiled behind the shell's back stays spoiled through the blinks, until a whole drawing.
+TEST(Desktop, ACaretsBlinkPutsOnlyTheCaretOnTheWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Stage stage;
+    stage.setBackground(art::Color::rgb(0xFFF6E5));
+    MainLoop loop(stage);
+    DesktopShell::Options options;
+    options.band = 75;
+    options.hidden = true;
+    DesktopShell shell(stage, loop, options);
+    auto field = std::make_shared<TextField>();
+    field->setInput(true);
+    field->setBox({0, 0, 200, 30});
+    art::TextStyle style;
+    style.size = 20;
+    style.color = art::Color::rgb(0x000000);
+    field->setStyle(style);
+    field->setText("좋았어");
+    field->setPosition(40, 300);
+    stage.root().addChild(field);
+    std::string error;
+    ASSERT_TRUE(shell.open(&error)) << error;
+    stage.setFocus(field);
+    shell.pass();
+    ASSERT_EQ(shell.frame().height(), 875);
+    ASSERT_EQ(shell.bandPixels(), 75);
+
+    const Rect caret = render::caretArea(stage);
+    ASSERT_FALSE(caret.empty());
+    const auto caretOnWindow = [&] {
+        for (int y = int(caret.y); y < int(caret.bottom()); ++y)
+            for (int x = int(caret.x); x < int(caret.right()); ++x)
+                if ((shell.frame().pixel(x, 75 + y) & 0xFF) < 0x80) return true;
+        return false;
+    };
+    auto* spoiled = reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(shell.frame().data()) +
+                                                     static_cast<std::ptrdiff_t>(75 + 700) * shell.frame().stride()) +
+                    400;
+    *spoiled = 0xFF00FF00;
+
+    std::vector<bool> seen{caretOnWindow()};
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (seen.size() < 3 && std::chrono::steady_clock::now() < until) {
+        shell.pass(10);
+        if (caretOnWindow() != seen.back()) {
+            seen.push_back(!seen.back());
+            // What the blink drew is what a whole drawing shows there.
+            const Bitmap whole = render::drawStage(stage);
+            for (int y = int(caret.y); y < int(caret.bottom()); ++y)
+                for (int x = int(caret.x); x < int(caret.right()); ++x)
+                    ASSERT_EQ(shell.frame().pixel(x, 75 + y) & 0xFFFFFF, whole.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(shell.frame().pixel(400, 775) & 0xFFFFFF, 0x00FF00u);
+
+    stage.markDirty();
+    shell.pass(40);
+    shell.pass(40);
+    EXPECT_EQ(shell.frame().pixel(400, 775) & 0xFFFFFF, 0xFFF6E5u);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <pango/pango.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "display_fixture.hpp"
+#include "platform/loop/MainLoop.hpp"
 #include "platform/render/Png.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/TextLayout.hpp"
@@ -267,6 +269,25 @@ TEST_F(Focus, CompositionIsShownUntilCommitted) {
 }
 
 
+// An input field of black text at (10, 10) of a holder of the given scale on the stage.
+std::shared_ptr<TextField> blackTextAt10(Stage& stage, const char* text, const char* font, double size, art::Align align,
+                                         double scale) {
+    auto holder = sprite("holder");
+    holder->setScale(scale, scale);
+    auto field = inputField(200, 40);
+    art::TextStyle style;
+    style.font = font;
+    style.size = size;
+    style.align = align;
+    style.color = art::Color::rgb(0x000000);
+    field->setStyle(style);
+    field->setText(text);
+    field->setPosition(10, 10);
+    holder->addChild(field);
+    stage.root().addChild(holder);
+    return field;
+}
+
 // The caret after a Hangul syllable must not read as its last stroke (놀자 as 놀재): between the
 // letters' ink and the caret stand one or two clean columns, and the caret stays thin. Measured
 // on the picture: the caret is what focusing the field adds to it.
@@ -288,19 +309,7 @@ TEST(TextCaret, StandsAPixelOrTwoClearOfTheLastSyllableAndStaysThin) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + c.font + " x" + std::to_string(c.scale));
         Stage stage(240, 100);  // the field's corner, enough to look at
-        auto holder = sprite("holder");
-        holder->setScale(c.scale, c.scale);
-        auto field = inputField(200, 40);
-        art::TextStyle style;
-        style.font = c.font;
-        style.size = c.size;
-        style.align = c.align;
-        style.color = art::Color::rgb(0x000000);
-        field->setStyle(style);
-        field->setText(c.text);
-        field->setPosition(10, 10);
-        holder->addChild(field);
-        stage.root().addChild(holder);
+        auto field = blackTextAt10(stage, c.text, c.font, c.size, c.align, c.scale);
 
         Bitmap plain = render::drawStage(stage);
         stage.setFocus(field);
@@ -333,3 +342,207 @@ TEST(TextCaret, StandsAPixelOrTwoClearOfTheLastSyllableAndStaysThin) {
 }
 
 }  // namespace
+
+namespace {
+
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+// Whether the picture differs from `plain` anywhere in the area.
+bool differsIn(const Bitmap& picture, const Bitmap& plain, Rect area) {
+    for (int y = std::max(0, int(area.y)); y < std::min(picture.height(), int(area.bottom())); ++y)
+        for (int x = std::max(0, int(area.x)); x < std::min(picture.width(), int(area.right())); ++x)
+            if (picture.pixel(x, y) != plain.pixel(x, y)) return true;
+    return false;
+}
+
+// A screen as the desktop shell keeps one: drawn whole, or only the caret's pixels when the
+// blink is all that changed.
+struct KeptScreen : LoopHost {
+    explicit KeptScreen(Stage& s) : stage(s), picture(int(s.width()), int(s.height()), true) {}
+    void deliverInput() override {}
+    bool frameDue() override { return true; }
+    void draw() override {
+        if (stage.onlyCaretBlinked()) {
+            areas.push_back(render::caretArea(stage));
+            render::drawStageArea(stage, picture, 1, areas.back());
+        } else {
+            render::drawStage(stage, picture);
+            ++whole;
+        }
+    }
+    Stage& stage;
+    Bitmap picture;
+    int whole = 0;
+    std::vector<Rect> areas;  // of the caret-only drawings
+};
+
+}  // namespace
+
+// The caret blinks on the frame clock (half a second shown, half hidden), shows at once on a key
+// and stays steady while the writer types; an unfocused field shows none. A blink draws only the
+// caret's pixels again, and the picture is then the same as one drawn whole.
+TEST(TextCaret, BlinksWhileFocusedShowsAtOnceOnAKeyAndRedrawsOnlyItsPixels) {
+    Stage stage(240, 120);
+    MainLoop loop(stage);
+    KeptScreen screen(stage);
+    loop.setHost(&screen);
+    art::TextStyle style;
+    style.size = 20;
+    style.color = art::Color::rgb(0x000000);
+    auto field = inputField(200, 32);
+    field->setStyle(style);
+    field->setText("좋았어");
+    field->setPosition(10, 10);
+    auto other = inputField(200, 32);
+    other->setStyle(style);
+    other->setText("하늘작가");
+    other->setPosition(10, 60);
+    stage.root().addChild(field);
+    stage.root().addChild(other);
+    loop.iterate();
+    const Bitmap plain = render::drawStage(stage);
+
+    stage.setFocus(field);
+    const Rect caret = render::caretArea(stage);
+    EXPECT_GT(caret.w, 0);
+    EXPECT_LE(caret.w, 6);  // a caret's few columns, not the field
+    EXPECT_LE(caret.h, 32);
+    stage.setFocus(other);
+    const Rect otherCaret = render::caretArea(stage);
+    stage.setFocus(field);
+    screen.whole = 0;
+
+    // About 1.2 s of frames.
+    std::vector<bool> shown;
+    for (int i = 0; i < 36; ++i) {
+        loop.iterate();
+        shown.push_back(differsIn(screen.picture, plain, caret));
+        EXPECT_FALSE(differsIn(screen.picture, plain, otherCaret)) << "frame " << i;
+        ASSERT_TRUE(samePixels(screen.picture, render::drawStage(stage))) << "frame " << i;
+    }
+    EXPECT_TRUE(shown.front());
+    int changes = 0, longestHidden = 0, hidden = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (i > 0 && shown[i] != shown[i - 1]) ++changes;
+        hidden = shown[i] ? 0 : hidden + 1;
+        longestHidden = std::max(longestHidden, hidden);
+    }
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(longestHidden, Stage::kCaretBlinkFrames);  // half a second at 30 frames a second
+    EXPECT_EQ(screen.whole, 1);                          // the focus; the blinks are the caret's alone
+    ASSERT_EQ(screen.areas.size(), 2u);
+    for (const Rect& a : screen.areas) EXPECT_EQ(a, caret);
+
+    // A key shows it at once, hidden as it was.
+    while (differsIn(screen.picture, plain, caret)) loop.iterate();
+    stage.keyDown(Key::Other);
+    loop.iterate();
+    EXPECT_TRUE(differsIn(screen.picture, plain, caret));
+    render::writePng(screen.picture, std::string(FRAMELO_TEST_OUT_DIR) + "/text_caret_blink_shown.png");
+
+    // Typing every few frames keeps it steady: the caret's dark columns stand in every frame.
+    const auto caretInk = [&] {
+        const Rect a = render::caretArea(stage);
+        for (int y = int(a.y); y < int(a.bottom()); ++y)
+            for (int x = int(a.x); x < int(a.right()); ++x)
+                if ((screen.picture.pixel(x, y) & 0xFF) < 0x80) return true;
+        return false;
+    };
+    for (int i = 0; i < 60; ++i) {
+        if (i % 8 == 0) stage.textInput("요");
+        if (i % 8 == 4) stage.keyDown(Key::Backspace);
+        loop.iterate();
+        EXPECT_TRUE(caretInk()) << "frame " << i;
+    }
+    EXPECT_EQ(field->text(), "좋았어요");
+
+    // Without the focus: no caret and nothing to draw, frame after frame.
+    const Rect last = render::caretArea(stage);
+    stage.focusRoot();
+    loop.iterate();
+    const Bitmap unfocused = render::drawStage(stage);
+    screen.whole = 0;
+    screen.areas.clear();
+    for (int i = 0; i < 36; ++i) {
+        loop.iterate();
+        EXPECT_TRUE(samePixels(screen.picture, unfocused)) << "frame " << i;
+    }
+    for (int y = int(last.y); y < int(last.bottom()); ++y)
+        for (int x = int(last.x); x < int(last.right()); ++x)
+            ASSERT_GE(screen.picture.pixel(x, y) & 0xFF, 0x80u) << x << "," << y;
+    EXPECT_EQ(screen.whole, 0);
+    EXPECT_TRUE(screen.areas.empty());
+}
+
+// Inside a text the caret stands at the boundary between two syllables, in the clear space
+// between their ink: none of its ink falls inside either letter's ink box (a caret 2 px past the
+// boundary stood 1.4 to 3 px into the next syllable). Measured on the picture against pango's
+// ink boxes of the two letters.
+TEST(TextCaret, InsideTheTextStandsBetweenTheSyllablesInk) {
+    const struct {
+        const char* text;
+        const char* font;
+        double size;
+        double scale;
+    } cases[] = {
+        {"좋았어", "NanumGothic", 20, 1},
+        {"하늘작가", "NanumGothic", 20, 1},
+        {"하늘작가", "NanumGothic", 18, 1},
+        {"하늘작가", "NanumSquareRound", 24, 1},
+        {"좋았어", "NanumGothic", 20, 2},
+    };
+    for (const auto& c : cases) {
+        Stage stage(240 * c.scale, 60 * c.scale);
+        auto field = blackTextAt10(stage, c.text, c.font, c.size, art::Align::Left, c.scale);
+        const Bitmap plain = render::drawStage(stage);
+
+        // Each letter's ink box, in the picture's pixels.
+        std::vector<std::pair<double, double>> ink;
+        PangoLayoutIter* it = pango_layout_get_iter(field->layout().pango());
+        do {
+            PangoRectangle r, logical;
+            pango_layout_iter_get_cluster_extents(it, &r, &logical);
+            const double x0 = field->textOrigin().x + field->layout().offsetX() + double(r.x) / PANGO_SCALE;
+            ink.emplace_back(c.scale * (10 + x0), c.scale * (10 + x0 + double(r.width) / PANGO_SCALE));
+        } while (pango_layout_iter_next_cluster(it));
+        pango_layout_iter_free(it);
+
+        stage.setFocus(field);
+        for (int i = 1; i < field->length(); ++i) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(i) + ", " + c.font + " " +
+                         std::to_string(int(c.size)) + " x" + std::to_string(int(c.scale)));
+            field->setSelection(i, i);
+            const Bitmap focused = render::drawStage(stage);
+            if (c.scale == 2 && i == 1)
+                render::writePng(focused, std::string(FRAMELO_TEST_OUT_DIR) + "/text_caret_between.png");
+            double weight = 0, centre = 0;
+            int columns = 0;
+            for (int x = 0; x < plain.width(); ++x) {
+                double column = 0;
+                for (int y = 0; y < plain.height(); ++y)
+                    column += std::abs(int(plain.pixel(x, y) & 0xFF) - int(focused.pixel(x, y) & 0xFF)) / 255.0;
+                if (column == 0) continue;
+                ++columns;
+                weight += column;
+                centre += column * (x + 0.5);
+                // No caret ink in a column wholly inside a letter's ink.
+                for (const auto& [left, right] : ink)
+                    EXPECT_FALSE(x >= std::ceil(left) && x + 1 <= std::floor(right))
+                        << "caret ink in column " << x << " inside the letter at " << left << ".." << right;
+            }
+            ASSERT_GT(weight, 0);
+            centre /= weight;
+            const auto& [leftBefore, rightBefore] = ink[static_cast<size_t>(i - 1)];
+            const auto& [leftAfter, rightAfter] = ink[static_cast<size_t>(i)];
+            EXPECT_GE(centre, rightBefore);
+            EXPECT_LE(centre, leftAfter);
+            EXPECT_LE(columns, 2 * static_cast<int>(c.scale) + 1);  // thin
+        }
+    }
+}

@@ -243,7 +243,7 @@ TEST_F(MyComicsTest, TheInfoPanelShowsTheLevelsProgressAndMaxAtTheTop) {
     } rows[] = {{1, 0, "0 / 100", 0},          {1, 99, "99 / 100", 0.99},     {2, 100, "0 / 300", 0},
                 {2, 250, "150 / 300", 0.5},    {3, 400, "0 / 600", 0},        {6, 6499, "2999 / 3000", 2999.0 / 3000},
                 {7, 12499, "5999 / 6000", 5999.0 / 6000}, {8, 12500, "MAX", 1}, {8, 90000, "MAX", 1},
-                {2, 700, "600 / 300", 2}};  // the level lags behind the fame: more than full
+                {2, 700, "600 / 300", 1}};  // the level lags behind the fame: full, the numbers say more
     for (const auto& row : rows) {
         SCOPED_TRACE(row.progress);
         w->qlyGameLevelNum = row.level;
@@ -262,6 +262,51 @@ TEST_F(MyComicsTest, TheInfoPanelShowsTheLevelsProgressAndMaxAtTheTop) {
     w->qlyGameExpNum = 700;
     mc().myInfoViewSet();
     screenshot("mycomics_myinfo.png");
+}
+
+// The bar never leaves its track, whatever the stored level and fame say: a level that lags the
+// fame (the level rises one step per report) or a span of no width fill it, no more.
+TEST_F(MyComicsTest, TheProgressBarStaysInsideItsTrackPastTheLevelsSpan) {
+    const struct {
+        int level, fame;
+        const char* span;  // the level's element of the span table
+        const char* progress;
+        double bar;
+    } rows[] = {
+        {2, 250, "300", "150 / 300", 0.5},  // within the span
+        {2, 400, "300", "300 / 300", 1},    // at its end
+        {2, 700, "300", "600 / 300", 1},    // past it
+        {1, 400, "100", "400 / 100", 1},    // far past it
+        {3, 100, "600", "-300 / 600", 0},   // the fame below the level's base
+        {2, 250, "0", "150 / 0", 1},        // a span of no width
+    };
+    auto perview = headless.find("mc_myinfo.mc_perview");
+    auto bar = headless.find("mc_myinfo.mc_perview.mc_bar");
+    bar->setScaleX(1);
+    const fl::Rect track = bar->getBounds(perview.get());  // the full bar is the track
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.progress);
+        w->qlyGameLevelNum = row.level;
+        w->qlyGameExpNum = row.fame;
+        w->gradeNeedExpArray[static_cast<std::size_t>(row.level)] = row.span;
+        mc().myInfoViewSet();
+        EXPECT_EQ(text("mc_perview.txt_num"), row.progress);
+        EXPECT_DOUBLE_EQ(bar->scaleX(), row.bar);
+        if (row.bar > 0) {
+            const fl::Rect b = bar->getBounds(perview.get());
+            EXPECT_GE(b.x, track.x - 0.01);
+            EXPECT_LE(b.right(), track.right() + 0.01);
+        }
+        // On the screen: no bar colour right of the track, along the bar's middle row.
+        const fl::Bitmap shot = headless.screenshot();
+        const fl::Rect onStage = bar->getBounds(&headless.stage().root());
+        const int y = static_cast<int>(onStage.y + onStage.h / 2);
+        const double trackRight = perview->localToGlobal({track.right(), track.y}).x;
+        ASSERT_LT(trackRight, shot.width());
+        for (int x = static_cast<int>(trackRight) + 3; x < shot.width(); ++x)
+            EXPECT_NE(shot.pixel(x, y) & 0xFFFFFF, 0xFF6F61u) << "bar colour at x " << x;
+        if (row.fame == 700) screenshot("mycomics_myinfo_bar_past_span.png");
+    }
 }
 
 TEST_F(MyComicsTest, TheAccountCodeIsMaskedUntilTappedAndAgainWhenThePanelCloses) {
