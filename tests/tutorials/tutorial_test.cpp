@@ -20,6 +20,7 @@
 #include "screens/menuclip7.hpp"
 #include "screens/tutoclip.hpp"
 #include "tests/app/PopupFixture.hpp"
+#include "tests/editor/controls.hpp"
 
 namespace framelo::test {
 namespace {
@@ -149,6 +150,29 @@ TEST_F(TutorialTest, PressesOutsideTheNextButtonsNeverReachTheEditorAndItsFramel
     EXPECT_EQ(r->menuMC2->object("mc_framelopageresetbtnclip")->x(), 650);
     EXPECT_EQ(r->menuMC2->object("mc_framelosavebtnclip")->x(), 700);
     EXPECT_EQ(r->menuMC2->clip("mc_makestage.mc_char1")->currentFrameLabel(), "c0");
+}
+
+// The practice character, pet, effect and balloon of tutorial 1 stand where no control of the
+// editor covers them, on every step that shows them (a fly-out panel shown open may).
+TEST_F(TutorialTest, ThePracticeObjectsOfTutorialOneStandClearOfEveryControl) {
+    std::set<std::string> seen;
+    openByEntry(1);
+    runThrough(1, false, [&] {
+        menuclip2& ed = *r->menuMC2;
+        if (r->gameMenuNum != 2 || ed.panelOpen(7) || ed.panelOpen(8) || ed.panelOpen(9)) return;
+        MakeStageClip& stageClip = *ed.mc_makestage();
+        const auto controls = controlsOf(ed, &stageClip, stage.root());
+        ASSERT_FALSE(controlsOver(controls, ed.object("mc_makemainmenu2")->getBounds(&stage.root())).empty());
+        const std::pair<const char*, std::shared_ptr<fl::Clip>> objects[] = {
+            {"character", stageClip.character(1)}, {"pet", stageClip.pet(1)}, {"effect", stageClip.effect(1)}, {"balloon", stageClip.text(1)}};
+        for (const auto& [what, object] : objects) {
+            if (object->x() == 0) continue;  // not placed yet
+            seen.insert(what);
+            const auto over = controlsOver(controls, object->getBounds(&stage.root()));
+            EXPECT_TRUE(over.empty()) << what << " under " << over.front();
+        }
+    });
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST_F(TutorialTest, BothButtonsOfATwoButtonStepLeaveTheSameScreen) {
