@@ -100,7 +100,7 @@ std::vector<Step> buildSteps() {
     one(68, 5, 63, 7, "");
     two(69, 5, 64, 7, "mc_submenu1");
     two(70, 5, 65, 7, "mc_menuclip");
-    one(71, 5, 66, 7, "mc_framelogalleryclip.mc_dp1.mc_like");
+    one(71, 5, 66, 7, "mc_menuclip.btn_likeclick");
     one(72, 5, 68, 7, "mc_submenu6");
     two(73, 5, 69, 7, "mc_submenu7");
     two(74, 5, 70, 7, "mc_framelogalleryclip");

@@ -59,6 +59,11 @@ def btn(k, j=0):
     return f"btn_next{k}" + (f"_{j}" if j else "")
 
 
+# A step that takes only its next button tells what a control does as what the writer can do
+# once the tutorial is over, so no one presses it now.
+LATER = "튜토리얼이 끝나면"
+
+
 def only(thing, how="눌러 보세요"):
     """The words of a step whose dim lets only the shining item be taken."""
     return f"지금은 반짝이는 {thing}만 고를 수 있어요. {how}."
@@ -77,7 +82,7 @@ step(5, 1, f"아래 {TABS} 탭에서 고른 것을 무대에 올려요.", btn(4)
 step(6, 1, "먼저 배경을 깔아 볼게요. " + only("배경"), btn(5), btn(5, 1))
 step(7, 1, f"배경이 깔렸어요! 이번엔 {ed('mc_makemainmenu3')} 탭을 눌러 보세요.", btn(6), btn(6, 1))
 step(8, 1, "인물을 무대에 올려 볼까요? " + only("몸"), btn(7), btn(7, 1))
-step(9, 1, "무대 위의 인물은 꾹 눌러 끌면 원하는 곳으로 옮길 수 있어요.", btn(8), narrow=True)
+step(9, 1, f"{LATER} 무대 위의 인물을 꾹 눌러 끌어서 원하는 곳으로 옮길 수 있어요.", btn(8), narrow=True)
 step(10, 1, "이제 인물을 한 부분씩 꾸며 볼게요. 아래 줄에서 꾸밀 부분을 골라요.", btn(9), narrow=True)
 for c in range(2, 11):
     k = 2 * c + 6
@@ -90,11 +95,11 @@ step(31, 1, "도구 버튼으로 고른 것을 더하고 빼고, 뒤집고, 키�
 step(32, 1, "무대에서 누른 것이 선택되고 맨 앞으로 나와요. 도구는 선택한 것에 쓰여요.", btn(31))
 step(33, 1, f"이번엔 {ed('mc_makemainmenu5')} 탭을 눌러 보세요.", btn(32), btn(32, 1))
 step(34, 1, "반짝이, 땀방울 같은 효과로 분위기를 더해요. " + only("효과", "눌러 보세요"), btn(33), btn(33, 1))
-step(35, 1, "효과도 끌어서 옮기고 도구로 크기와 방향을 바꿀 수 있어요.", btn(34))
+step(35, 1, f"{LATER} 효과도 끌어서 옮기고 도구로 크기와 방향을 바꿀 수 있어요.", btn(34))
 step(36, 1, "한 페이지에 동물은 셋, 효과는 넷까지 올릴 수 있어요.", btn(35))
 step(37, 1, f"마지막으로 {ed('mc_makemainmenu6')} 탭을 눌러 보세요.", btn(36), btn(36, 1))
 step(38, 1, only("말풍선", "눌러서 무대에 올려요"), btn(37), btn(37, 1))
-step(39, 1, "말풍선을 누르면 대사를 쓸 수 있어요. 한글도, 쉼표도 그대로 들어가요.", btn(38))
+step(39, 1, f"{LATER} 말풍선을 눌러 대사를 쓸 수 있어요. 한글도, 쉼표도 그대로 들어가요.", btn(38))
 step(40, 1, "글자 색은 검정과 흰색 중에 고를 수 있고, 그림 글자도 넣을 수 있어요.", btn(39))
 step(41, 1, f"페이지를 더하는 {ed('mc_makemainmenu7')} 버튼을 눌러 보세요.", btn(40), btn(40, 1))
 step(42, 1, "지금 페이지를 복사하거나 빈 페이지를 더할 수 있어요. 만화는 열 페이지까지 만들어요.", btn(41))
@@ -104,7 +109,7 @@ step(45, 1, f"{ed('mc_makemainmenu9')} 버튼을 눌러 보세요.", btn(44), bt
 step(46, 1, "만든 만화를 저장 칸에 저장해요. 작가 등급이 오르면 칸이 더 열려요.", btn(45))
 step(47, 1, f"{ed('mc_makemainmenu10', '을')} 누르면 만화 전체가 한 장의 그림으로 사진첩에 저장돼요.",
      btn(46), btn(46, 1))
-step(48, 1, f"{ed('mc_makemainmenu11', '을')} 누르면 갤러리에 올려 다른 작가들에게 내 만화를 보여 줄 수 있어요.",
+step(48, 1, f"{LATER} {ed('mc_makemainmenu11', '을')} 눌러 갤러리에 올리고 다른 작가들에게 내 만화를 보여 줄 수 있어요.",
      btn(47))
 step(49, 1, "아래 페이지 칸을 눌러 페이지를 오가며 한 편을 완성해요.", btn(47, 1), btn(47, 2))
 step(50, 1, "준비 끝! 연습한 페이지는 이제 깨끗이 비울게요. 첫 만화 선물로 20 페이를 드려요.", btn(48))
@@ -117,8 +122,8 @@ def mine(control, kind):
 # Tutorial 2: my comics.
 step(51, 2, f"{TITLES[2]}에 온 걸 환영해요! 저장한 만화와 내 정보를 여기서 볼 수 있어요.", btn(49))
 step(52, 2, f"{mine('mc_myframelomenu2', '에서는')} 작가 등급과 명성, 좋아요, 추천인 번호를 볼 수 있어요.", btn(50))
-step(53, 2, f"{mine('mc_myframelomenu1', '을')} 누르면 저장 칸 다섯 개가 보여요.", btn(51))
-step(54, 2, "저장된 칸을 누르면 만화를 한 페이지씩 넘겨 볼 수 있어요.", btn(52))
+step(53, 2, f"{LATER} {mine('mc_myframelomenu1', '을')} 눌러 저장 칸 다섯 개를 볼 수 있어요. 다음을 누르면 지금 보여 드릴게요.", btn(51))
+step(54, 2, f"{LATER} 저장된 칸을 눌러 만화를 한 페이지씩 넘겨 볼 수 있어요.", btn(52))
 step(55, 2, f"{mine('mc_myframelomenu3', '으로')} 저장한 만화를 편집실에서 이어서 만들어요.", btn(53))
 step(56, 2, f"{mine('mc_myframelomenu4', '으로')} 저장 칸을 비워요. 지운 만화는 되돌릴 수 없어요.", btn(53, 1))
 step(57, 2, f"{mine('mc_myframelomenu5', '으로')} 만화를 갤러리에 올려 다른 작가들과 나눠요.", btn(53, 2))
@@ -127,7 +132,7 @@ step(58, 2, f"{mine('mc_myframelomenu6', '으로')} 만화를 한 장의 그림�
 # Tutorial 3: the shop.
 step(59, 3, f"{TITLES[3]}이에요! 모은 페이로 세트를 사서 만화를 더 풍성하게 꾸며요.", btn(54))
 step(60, 3, f"{named(4, 'mc_shopmenu2', '에는')} 배경, 인물의 옷, 동물, 효과가 한 번에 들어 있어요.", btn(55))
-step(61, 3, "세트를 누르면 미리 볼 수 있고, 구매 버튼으로 살 수 있어요.", btn(56))
+step(61, 3, f"{LATER} 세트를 눌러 미리 보고, {caption(4, 'mc_itemviewclip2.btn_buy')} 버튼으로 살 수 있어요.", btn(56))
 step(62, 3, f"{named(4, 'mc_shopmenu3', '에는')} 인물이 입을 옷과 신발이 들어 있어요.", btn(57))
 step(63, 3, "페이는 광고 보기, 쿠폰, 작가 등급 보상으로 모을 수 있어요.", btn(58))
 
@@ -143,7 +148,7 @@ step(68, 5, f"{TITLES[5]}에 온 걸 환영해요! 다른 작가들이 올린 �
 step(69, 5, f"위쪽 탭으로 목록을 골라요. {named(7, 'mc_submenu1', '에는')} 내가 올린 만화가 모여 있어요.",
      btn(64), btn(64, 1))
 step(70, 5, "목록에서 만화를 누르면 제목과 작가, 좋아요 수가 여기에 나와요.", btn(65), btn(65, 1))
-step(71, 5, "마음에 드는 만화에는 좋아요를 눌러 작가를 응원해 주세요.", btn(66))
+step(71, 5, f"{LATER} 마음에 드는 만화에 {named(7, 'mc_menuclip.btn_likeclick', '을')} 눌러 작가를 응원할 수 있어요.", btn(66))
 step(72, 5, f"{named(7, 'mc_submenu6', '으로')} 갤러리의 만화를 그림으로 사진첩에 저장해요.", btn(68))
 step(73, 5, f"내가 올린 만화는 {named(7, 'mc_submenu7', '으로')} 갤러리에서 내릴 수 있어요.", btn(69), btn(69, 1))
 step(74, 5, "목록을 위아래로 끌어 더 많은 만화를 찾아봐요.", btn(70), btn(70, 1))

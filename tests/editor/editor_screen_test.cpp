@@ -2,7 +2,10 @@
 
 #include "tests/editor/editor_fixture.hpp"
 
+#include <functional>
+
 #include "platform/render/Png.hpp"
+#include "tests/editor/controls.hpp"
 #include "tests/page/page_pictures.hpp"
 
 namespace framelo::test {
@@ -76,18 +79,68 @@ TEST_F(Editor, SlotLocksFollowTheLevelAtEachEntry) {
     }
 }
 
+// The close button stands in the tab bar, off the page, and over no other control of any palette.
+TEST_F(Editor, TheCloseButtonStandsClearOfThePageAndOfEveryOtherControl) {
+    const fl::DisplayObject& space = headless.root();
+    const fl::Point origin = stageClip().localToGlobal({0, 0});
+    const fl::Rect page{origin.x, origin.y, 480, 480};
+    const fl::Rect close = ed().object("btn_x")->getBounds(&space);
+    EXPECT_FALSE(close.intersects(page));
+    const fl::Rect screen{0, 0, 480, 800};
+    EXPECT_TRUE(screen.contains({close.x, close.y}) && screen.contains({close.right(), close.bottom()}));
+    EXPECT_GE(close.w, 40);
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE("palette " + std::to_string(n));
+        headless.tap("menuMC2.mc_makemainmenu" + std::to_string(n));
+        auto over = controlsOver(controlsOf(ed(), &stageClip(), space), close);
+        ASSERT_EQ(std::erase(over, "btn_x"), 1u);
+        EXPECT_TRUE(over.empty()) << over.front();
+    }
+    // A press in its middle closes the editor.
+    headless.pressAt(close.x + close.w / 2, close.y + close.h / 2);
+    headless.releaseAt(close.x + close.w / 2, close.y + close.h / 2);
+    EXPECT_EQ(r().gameMenuNum, 1);
+}
+
+// Each kind's add tool puts its new object where no control of the editor covers it.
+TEST_F(Editor, ANewObjectOfEachKindStandsClearOfEveryControl) {
+    struct Kind {
+        int palette;
+        const char* category;  // the palette's tab to show first, or null
+        std::function<std::shared_ptr<fl::Clip>()> object;
+    };
+    const Kind kinds[] = {
+        {3, nullptr, [&] { return stageClip().character(1); }},
+        {4, nullptr, [&] { return stageClip().pet(1); }},
+        {5, nullptr, [&] { return stageClip().effect(1); }},
+        {6, nullptr, [&] { return stageClip().text(1); }},
+        {6, "mc_submenu2", [&] { return stageClip().imageText(1); }},
+    };
+    const fl::DisplayObject& space = headless.root();
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE("palette " + std::to_string(k.palette) + (k.category ? std::string(" ") + k.category : ""));
+        const std::string palette = std::to_string(k.palette);
+        headless.tap("menuMC2.mc_makemainmenu" + palette);
+        if (k.category) headless.tap("menuMC2.mc_make_submenu" + palette + "." + k.category);
+        headless.tap("menuMC2.mc_contentsclip" + palette + ".btn_blankt2");
+        const auto object = k.object();
+        ASSERT_GT(object->x(), 0) << "not added";
+        const fl::Rect b = object->getBounds(&space);
+        const auto over = controlsOver(controlsOf(ed(), &stageClip(), space), b);
+        EXPECT_TRUE(over.empty()) << over.front();
+    }
+}
+
 TEST_F(Editor, PicturesOfTheScreen) {
     // A still page: rain plays on the stage, and the export captures whatever drop it shows.
     PageData page = fullPage();
     page.BgNum[BgEntry::weatherNum] = "0";
     putPage(1, page);
     showPage(1);
-    // The window shows the page as its export captures it: only the close button stands over it.
+    // The window shows the page as its export captures it, with nothing standing over it.
     const fl::Bitmap full = headless.screenshot();
     ASSERT_TRUE(fl::render::writePng(full, outPath("editor_full_page.png"), nullptr));
-    fl::Rect closeButton = ed().object("btn_x")->getBounds(&stageClip());
-    closeButton = {closeButton.x - 2, closeButton.y - 2, closeButton.w + 4, closeButton.h + 4};  // its soft edge
-    const Overlay onScreen{stageClip().localToGlobal({0, 0}), closeButton};
+    const Overlay onScreen{stageClip().localToGlobal({0, 0})};
     // A few edge pixels round differently on the window than in a capture.
     EXPECT_LT(differingPixels(full, exportedPagePicture(r(), 1), 2, onScreen), full.width() * full.width() / 1000);
 

@@ -13,6 +13,7 @@
 #include "app/messageclip.hpp"
 #include "editor/menuclip2.hpp"
 #include "page/stage/StageClips.hpp"
+#include "platform/art/Library.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/render/Renderer.hpp"
 #include "screens/menuclip3.hpp"
@@ -20,6 +21,7 @@
 #include "screens/menuclip7.hpp"
 #include "screens/tutoclip.hpp"
 #include "tests/app/PopupFixture.hpp"
+#include "tests/editor/controls.hpp"
 
 namespace framelo::test {
 namespace {
@@ -149,6 +151,29 @@ TEST_F(TutorialTest, PressesOutsideTheNextButtonsNeverReachTheEditorAndItsFramel
     EXPECT_EQ(r->menuMC2->object("mc_framelopageresetbtnclip")->x(), 650);
     EXPECT_EQ(r->menuMC2->object("mc_framelosavebtnclip")->x(), 700);
     EXPECT_EQ(r->menuMC2->clip("mc_makestage.mc_char1")->currentFrameLabel(), "c0");
+}
+
+// The practice character, pet, effect and balloon of tutorial 1 stand where no control of the
+// editor covers them, on every step that shows them (a fly-out panel shown open may).
+TEST_F(TutorialTest, ThePracticeObjectsOfTutorialOneStandClearOfEveryControl) {
+    std::set<std::string> seen;
+    openByEntry(1);
+    runThrough(1, false, [&] {
+        menuclip2& ed = *r->menuMC2;
+        if (r->gameMenuNum != 2 || ed.panelOpen(7) || ed.panelOpen(8) || ed.panelOpen(9)) return;
+        MakeStageClip& stageClip = *ed.mc_makestage();
+        const auto controls = controlsOf(ed, &stageClip, stage.root());
+        ASSERT_FALSE(controlsOver(controls, ed.object("mc_makemainmenu2")->getBounds(&stage.root())).empty());
+        const std::pair<const char*, std::shared_ptr<fl::Clip>> objects[] = {
+            {"character", stageClip.character(1)}, {"pet", stageClip.pet(1)}, {"effect", stageClip.effect(1)}, {"balloon", stageClip.text(1)}};
+        for (const auto& [what, object] : objects) {
+            if (object->x() == 0) continue;  // not placed yet
+            seen.insert(what);
+            const auto over = controlsOver(controls, object->getBounds(&stage.root()));
+            EXPECT_TRUE(over.empty()) << what << " under " << over.front();
+        }
+    });
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST_F(TutorialTest, BothButtonsOfATwoButtonStepLeaveTheSameScreen) {
@@ -313,11 +338,63 @@ TEST_F(TutorialTest, EveryCaptionInTheTableIsTheOneItsControlShows) {
         for (const auto& [control, caption] : controls) {
             auto target = screen.find(control);
             ASSERT_NE(target, nullptr) << control;
-            target->setVisible(true);  // the slot actions and the gallery's buttons, as their tutorials show them
+            // The slot actions, the gallery's buttons and its detail panel, as their tutorials show them.
+            for (fl::DisplayObject* at = target.get(); at && at != &screen; at = at->parent()) at->setVisible(true);
             Strings drawn;
             textsWithin(screen, target->getBounds(&stage.root()), drawn);
             EXPECT_NE(std::find(drawn.begin(), drawn.end(), caption), drawn.end()) << control << " " << caption;
         }
+    }
+}
+
+// The words table: texts of the art that name what is seen elsewhere, each {screen:control} put
+// as that control's caption.
+std::map<std::string, Strings> words() {
+    std::ifstream in(FRAMELO_ASSET_DIR "/captions.json", std::ios::binary);
+    const auto json = nlohmann::json::parse(in);
+    const auto table = captions();
+    std::map<std::string, Strings> out;
+    for (const auto& [symbol, texts] : json.at("words").items()) {
+        if (symbol.starts_with('_')) continue;
+        for (std::string text : texts) {
+            for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at)) {
+                const std::size_t colon = text.find(':', at), end = text.find('}', at);
+                const std::string caption =
+                    table.at(std::stoi(text.substr(at + 1, colon - at - 1))).at(text.substr(colon + 1, end - colon - 1));
+                text.replace(at, end - at + 1, caption);
+                at += caption.size();
+            }
+            out[symbol].push_back(text);
+        }
+    }
+    return out;
+}
+
+// Each text of the words table is drawn by its symbol, with the captions of today's controls.
+TEST_F(TutorialTest, EveryTextOfTheWordsTableIsDrawnByItsSymbolWithTheCaptionsItNames) {
+    const auto table = words();
+    ASSERT_FALSE(table.empty());
+    for (const auto& [symbol, texts] : table) {
+        Strings drawn;
+        for (const auto& placement : fl::art::Library::instance().get(symbol).placements)
+            if (placement.kind == fl::art::Placement::Kind::Graphic)
+                for (const auto& t : placement.picture().texts) drawn.push_back(t.text);
+        for (const std::string& text : texts) EXPECT_NE(std::find(drawn.begin(), drawn.end(), text), drawn.end()) << symbol << ": " << text;
+    }
+    // The popups among them, as they stand on the screen, for a look.
+    const std::string out = std::string(FRAMELO_TEST_OUT_DIR) + "/popups/";
+    std::filesystem::create_directories(out);
+    for (const char* id : {"framelomakereset", "recommenderuser"}) {
+        r->messageMCOpen(id);
+        pump(8);
+        Strings shown;
+        textsWithin(*r->messageMC, {0, 0, 480, 800}, shown);
+        const Strings& expected = table.at("messageclip");
+        EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                                [&](const std::string& t) { return std::find(shown.begin(), shown.end(), t) != shown.end(); }))
+            << id;
+        EXPECT_TRUE(headless.screenshot(out + "words_" + id + ".png"));
+        r->messageMCClose();
     }
 }
 
@@ -329,7 +406,7 @@ TEST_F(TutorialTest, StepsOfEachTutorialAsAWriterSeesThem) {
     const auto table = captions();
     const std::string out = std::string(FRAMELO_TEST_OUT_DIR) + "/tutorials/";
     std::filesystem::create_directories(out);
-    const std::set<int> pictures = {2, 3, 4, 7, 9, 13, 14, 16, 29, 31, 40, 41, 47, 48, 50, 53, 57, 58, 60, 65, 69, 72, 75};
+    const std::set<int> pictures = {2, 3, 4, 7, 9, 13, 14, 16, 29, 31, 35, 39, 40, 41, 47, 48, 49, 50, 53, 54, 57, 58, 60, 61, 65, 69, 71, 72, 75};
     for (int n = 1; n <= 5; ++n) {
         openByEntry(n);
         for (int f = kFirst[n]; f <= kLast[n]; ++f) {
