@@ -1,5 +1,6 @@
 // Request keys: a pay change, coupon check or registration sent again with its key is answered
-// with its first answer and acts once; keys are per account, last a day, and are optional.
+// with its first answer and acts once; keys are bound to their account, family and form, last a
+// week, and are optional.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -97,42 +98,157 @@ TEST(RequestKeys, WithoutAKeyEveryRequestActsAndAnUnusableKeyIsRefused) {
   EXPECT_EQ(call(s, "func_No12", fame).value("message", ""), "success");
 }
 
-TEST(RequestKeys, KeysBelongToTheirAccountAndAreKeptForADay) {
-  MovingClock clock;
-  Server s(clock.options());
-  const Account a = signUp(s, "작가A");
-  const Account b = signUp(s, "작가B");
-  const auto plus = [&](const Account& who) { return call(s, "func_No1", {{"ud", who.uid}, {"ig", "10"}, {"rk", "k"}}); };
-  plus(a);
-  plus(b);
-  EXPECT_EQ(pay(s, b), 10);  // the same key of another account is another action
-
-  *clock.now += std::chrono::hours(24) - std::chrono::seconds(1);
-  plus(a);
-  EXPECT_EQ(pay(s, a), 10);
-  *clock.now += std::chrono::seconds(1);
-  EXPECT_EQ(plus(a).value("cash", 0LL), 20);
+// The rows kept in a database file.
+long long keptKeys(const std::string& path) {
+  Database db(path);
+  Statement st = db.prepare("SELECT COUNT(*) FROM request_keys");
+  return st.step() ? st.integer(0) : -1;
 }
 
-TEST(RequestKeys, ADatabaseOfTheFirstSchemaGainsTheKeys) {
-  std::filesystem::path path = std::filesystem::path(FRAMELO_TEST_OUT_DIR) / "localserver-keys-v1.db";
+std::string freshDb(const char* name) {
+  const std::filesystem::path path = std::filesystem::path(FRAMELO_TEST_OUT_DIR) / name;
   std::filesystem::create_directories(path.parent_path());
   for (const char* suffix : {"", "-journal"}) std::filesystem::remove(path.string() + suffix);
-  Account a;
+  return path.string();
+}
+
+TEST(RequestKeys, AKeyReusedForAnotherRequestIsRefusedAndDoesNothing) {
+  Server s(testOptions());
+  const Account a = signUp(s, "작가A");
+  call(s, "func_No1", {{"ud", a.uid}, {"ig", "500"}});
+  const Json first = call(s, "func_No2", {{"ud", a.uid}, {"ig", "-100"}, {"rk", "k"}});
+  ASSERT_EQ(first.value("cash", 0LL), 400);
+  const struct {
+    const char* what;
+    const char* path;
+    Form form;
+  } reuses[] = {
+      {"another amount", "func_No2", {{"ud", a.uid}, {"ig", "-1"}, {"rk", "k"}}},
+      {"another family", "func_No1", {{"ud", a.uid}, {"ig", "100"}, {"rk", "k"}}},
+      {"a registration", "func_No5", {{"ud", a.uid}, {"ti", "작품"}, {"ad", "1"}, {"rk", "k"}}},
+      {"a coupon", "func_No23", {{"ud", a.uid}, {"cp", "BONUS50"}, {"lg", "Coupon Use"}, {"rk", "k"}}},
+      {"a variable more", "func_No2", {{"ud", a.uid}, {"ig", "-100"}, {"x", "1"}, {"rk", "k"}}},
+  };
+  for (const auto& r : reuses) {
+    SCOPED_TRACE(r.what);
+    const Json reply = call(s, r.path, r.form);
+    EXPECT_EQ(reply.value("result", ""), "error");
+    EXPECT_EQ(reply.value("message", ""), "InvalidParameter");
+  }
+  EXPECT_EQ(pay(s, a), 400);
+  EXPECT_TRUE(call(s, "func_No16", {{"ud", a.uid}})["data"].empty());
+  EXPECT_EQ(call(s, "func_No23", {{"ud", a.uid}, {"cp", "BONUS50"}, {"lg", "Coupon Use"}}).value("message", ""),
+            "success");  // the coupon was never used up
+  // The same request in another order of variables is the same request.
+  EXPECT_EQ(call(s, "func_No2", {{"ig", "-100"}, {"rk", "k"}, {"ud", a.uid}}), first);
+}
+
+TEST(RequestKeys, RequestsRefusedBeforeActingKeepNoKey) {
+  const std::string path = freshDb("localserver-keys-refused.db");
   {
-    Server s(testOptions(path.string()));
+    Server s(testOptions(path));
+    const Account a = signUp(s, "작가A");
+    for (int i = 0; i < 20; ++i) {
+      const std::string key = "k" + std::to_string(i);
+      EXPECT_EQ(call(s, "func_No1", {{"ud", "123"}, {"ig", "5"}, {"rk", key}}).value("message", ""), "NotMember");
+      EXPECT_EQ(call(s, "func_No23", {{"ud", "123"}, {"cp", "BONUS50"}, {"lg", "Coupon Use"}, {"rk", key}})
+                    .value("message", ""),
+                "NotMember");
+      EXPECT_EQ(call(s, "func_No5", {{"ud", "123"}, {"ti", "작품"}, {"ad", "1"}, {"rk", key}}).value("message", ""),
+                "NotMember");
+    }
+    EXPECT_EQ(call(s, "func_No1", {{"ud", a.uid}, {"ig", "5000"}, {"rk", "big"}}).value("message", ""),
+              "NotValueScope");
+    EXPECT_EQ(call(s, "func_No1", {{"ud", a.uid}, {"ig", "5"}, {"rk", "big"}}).value("cash", 0LL), 5);
+  }
+  EXPECT_EQ(keptKeys(path), 1);
+}
+
+TEST(RequestKeys, AnswersAreKeptForAWeekAndExpiredOnesPruned) {
+  const std::string path = freshDb("localserver-keys-week.db");
+  MovingClock clock;
+  Options options = clock.options();
+  options.dbPath = path;
+  Account a, b;
+  {
+    Server s(options);
     a = signUp(s, "작가A");
+    b = signUp(s, "작가B");
+    const auto plus = [&](const Account& who) {
+      return call(s, "func_No1", {{"ud", who.uid}, {"ig", "10"}, {"rk", "k"}});
+    };
+    plus(a);
+    plus(b);
+    EXPECT_EQ(pay(s, b), 10);  // the same key of another account is another action
+
+    *clock.now += std::chrono::hours(7 * 24) - std::chrono::seconds(1);
+    plus(a);
+    EXPECT_EQ(pay(s, a), 10);
+    call(s, "func_No1", {{"ud", a.uid}, {"ig", "1"}, {"rk", "later"}});
+    *clock.now += std::chrono::seconds(1);
+    EXPECT_EQ(plus(a).value("cash", 0LL), 21);
+
+    // An hour on, any request prunes what has expired meanwhile: b's row, not a's two newer ones.
+    *clock.now += std::chrono::hours(1);
+    call(s, "Chk_Uname", {{"un", "x"}});
+    EXPECT_EQ(keptKeys(path), 2);
   }
-  {
-    Database db(path.string());
-    db.execScript("DROP TABLE request_keys;");
-    db.setUserVersion(1);
+  // A start prunes too.
+  *clock.now += std::chrono::hours(7 * 24);
+  Server again(options);
+  EXPECT_EQ(keptKeys(path), 0);
+}
+
+TEST(RequestKeys, OlderDatabasesMigrateWhole) {
+  struct Case {
+    const char* what;
+    int version;
+    const char* downgrade;  // turns a current database into one of that version
+  };
+  const Case cases[] = {
+      {"the first schema", 1, "DROP TABLE request_keys;"},
+      {"keys bound to the account only", 2,
+       "ALTER TABLE request_keys DROP COLUMN family; ALTER TABLE request_keys DROP COLUMN form_digest;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = freshDb("localserver-keys-migrate.db");
+    Account a;
+    std::string sn;
+    {
+      Server s(testOptions(path));
+      a = signUp(s, "작가A");
+      call(s, "func_No1", {{"ud", a.uid}, {"ig", "300"}});
+      sn = registerEntry(s, a, "작품", 1);
+      call(s, "func_No23", {{"ud", a.uid}, {"cp", "BONUS50"}, {"lg", "Coupon Use"}});
+    }
+    {
+      Database db(path);
+      db.execScript("DELETE FROM request_keys;");
+      db.execScript(c.downgrade);
+      if (c.version == 2) {
+        // A pay subtraction answered under the old schema, whose resend arrives after the upgrade.
+        Statement st = db.prepare("INSERT INTO request_keys (uid, request_key, answer, made_at) VALUES (?, ?, ?, ?)");
+        st.bind(1, std::stoll(a.uid)).bind(2, std::string("old")).bind(3, std::string(R"({"result":"ok","message":"success","cash":250})"));
+        st.bind(4, std::chrono::duration_cast<std::chrono::seconds>(fixedNow().time_since_epoch()).count());
+        st.run();
+      }
+      db.setUserVersion(c.version);
+    }
+    Server s(testOptions(path));
+    EXPECT_EQ(pay(s, a), 300);
+    EXPECT_EQ(call(s, "func_No16", {{"ud", a.uid}})["data"][0].value("sn", 0LL), std::stoll(sn));
+    EXPECT_EQ(call(s, "func_No23", {{"ud", a.uid}, {"cp", "BONUS50"}, {"lg", "Coupon Use"}}).value("message", ""),
+              "UseCounpon");
+    if (c.version == 2) {
+      EXPECT_EQ(call(s, "func_No2", {{"ud", a.uid}, {"ig", "-50"}, {"rk", "old"}}).value("cash", 0LL), 250);
+      EXPECT_EQ(pay(s, a), 300);
+    }
+    const Form plus = {{"ud", a.uid}, {"ig", "10"}, {"rk", "k"}};
+    call(s, "func_No1", plus);
+    EXPECT_EQ(call(s, "func_No1", plus).value("cash", 0LL), 310);
+    EXPECT_EQ(pay(s, a), 310);
   }
-  Server s(testOptions(path.string()));
-  const Form plus = {{"ud", a.uid}, {"ig", "10"}, {"rk", "k"}};
-  call(s, "func_No1", plus);
-  EXPECT_EQ(call(s, "func_No1", plus).value("cash", 0LL), 10);
-  EXPECT_EQ(pay(s, a), 10);
 }
 
 }  // namespace
