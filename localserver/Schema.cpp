@@ -113,9 +113,12 @@ CREATE INDEX request_keys_made_at ON request_keys (made_at);
 // reused for another request is refused rather than answered with a stranger's answer. Rows kept
 // before carry neither ('') and are still matched by account and key alone until they expire.
 // A sign-up's key has no account yet: uid 0.
+// Each account counts its pay changes, so that the app can tell the newest balance whatever order
+// the replies arrive in; changes made before the counter are not counted.
 constexpr const char* kVersion3 = R"SQL(
 ALTER TABLE request_keys ADD COLUMN family TEXT NOT NULL DEFAULT '';
 ALTER TABLE request_keys ADD COLUMN form_digest TEXT NOT NULL DEFAULT '';
+ALTER TABLE accounts ADD COLUMN pay_seq INTEGER NOT NULL DEFAULT 0;
 )SQL";
 
 constexpr const char* kMigrations[] = {kVersion1, kVersion2, kVersion3};

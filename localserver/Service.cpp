@@ -211,7 +211,7 @@ struct Service::Family {
 const Service::Family Service::kFamilies[] = {
     {"/Framelo/Chk_Key", &Service::checkKey, "error", "DB_Error"},
     {"/Framelo/Chk_Uname", &Service::checkName, "error", "DB_Error"},
-    {"/Framelo/Make_id", &Service::makeAccount, "error", "Not_create1"},
+    {"/Framelo/Make_id", &Service::makeAccount, "error", "Not_create1", Keyed::BeforeAccount},
     {"/Framelo/Load_Data", &Service::loadAccount, "error", "DB_Error"},
     {"/Framelo/func_No1", &Service::payPlus, "error", "DB_Error", Keyed::ByAccount},
     {"/Framelo/func_No2", &Service::payMinus, "error", "DB_Error", Keyed::ByAccount},
@@ -408,16 +408,17 @@ Json Service::makeAccount(Request& rq) {
   if (name != "NoName") {
     Statement st = db_.prepare("SELECT 1 FROM accounts WHERE name = ?");
     st.bind(1, name);
-    if (st.step()) return error("Exist_Uname");
+    // Nothing is made on a refusal: a resend with the key checks again.
+    if (st.step()) return rq.refuse("Exist_Uname");
   }
   std::int64_t referrerUid = 0;
   std::string referrerName;
   if (!fc.empty()) {
     const auto number = parseDecimal(fc);
-    if (!number || *number <= 0) return error("NotFound_Recom");
+    if (!number || *number <= 0) return rq.refuse("NotFound_Recom");
     Statement st = db_.prepare("SELECT uid, name FROM accounts WHERE referral_number = ?");
     st.bind(1, *number);
-    if (!st.step()) return error("NotFound_Recom");
+    if (!st.step()) return rq.refuse("NotFound_Recom");
     referrerUid = st.integer(0);
     referrerName = st.text(1);
   }
@@ -451,8 +452,8 @@ Json Service::makeAccount(Request& rq) {
 Json Service::loadAccount(Request& rq) {
   const std::int64_t uid = rq.userId();
   Statement acc = db_.prepare(
-      "SELECT account_key, name, referral_number, pay, level, best_like, fame, full_sets, char_sets, slot_list "
-      "FROM accounts WHERE uid = ?");
+      "SELECT account_key, name, referral_number, pay, level, best_like, fame, full_sets, char_sets, slot_list, "
+      "pay_seq FROM accounts WHERE uid = ?");
   acc.bind(1, uid);
   if (!acc.step()) return error("NotMember");
 
@@ -462,6 +463,7 @@ Json Service::loadAccount(Request& rq) {
   info["qlyGameUserName"] = acc.text(1);
   info["referralNumber"] = acc.integer(2);
   info["qlyGameCashNum"] = acc.integer(3);
+  info["cashSeq"] = acc.integer(10);
   info["qlyGameLevelNum"] = acc.integer(4);
   info["bestFrameloLikeNum"] = acc.integer(5);
   info["qlyGameExpNum"] = acc.integer(6);
@@ -529,12 +531,14 @@ Json Service::changePay(Request& rq, bool adding) {
   const bool inScope = adding ? (*n >= 1 && *n <= kMaxPayPlus) : (*n <= -1 && *n >= -kMaxPay);
   if (!inScope) return rq.refuse("NotValueScope");
   if (!accountExists(uid)) return rq.refuse("NotMember");
-  Statement st =
-      db_.prepare("UPDATE accounts SET pay = pay + ? WHERE uid = ? AND pay + ? BETWEEN 0 AND ? RETURNING pay");
+  Statement st = db_.prepare(
+      "UPDATE accounts SET pay = pay + ?, pay_seq = pay_seq + 1 WHERE uid = ? AND pay + ? BETWEEN 0 AND ? "
+      "RETURNING pay, pay_seq");
   st.bind(1, *n).bind(2, uid).bind(3, *n).bind(4, kMaxPay);
   if (!st.step()) return error(adding ? "NotValueScope" : "CashLack");
   Json j = ok();
   j["cash"] = st.integer(0);
+  j["cashSeq"] = st.integer(1);
   st.run();
   return j;
 }

@@ -148,8 +148,7 @@ TEST(RequestKeys, RequestsRefusedBeforeActingKeepNoKey) {
   {
     Server s(testOptions(path));
     const Account a = signUp(s, "작가A");
-    for (int i = 0; i < 20; ++i) {
-      const std::string key = "k" + std::to_string(i);
+    for (const char* key : {"k1", "k2", "k3", "k4", "k5"}) {
       EXPECT_EQ(call(s, "func_No1", {{"ud", "123"}, {"ig", "5"}, {"rk", key}}).value("message", ""), "NotMember");
       EXPECT_EQ(call(s, "func_No23", {{"ud", "123"}, {"cp", "BONUS50"}, {"lg", "Coupon Use"}, {"rk", key}})
                     .value("message", ""),
@@ -199,6 +198,57 @@ TEST(RequestKeys, AnswersAreKeptForAWeekAndExpiredOnesPruned) {
   EXPECT_EQ(keptKeys(path), 0);
 }
 
+TEST(RequestKeys, PayRepliesCountThePayChangesAndARepeatKeepsItsCount) {
+  Server s(testOptions());
+  const Account a = signUp(s, "작가A");
+  const auto seq = [&] { return call(s, "Load_Data", {{"ud", a.uid}})["info"][0].value("cashSeq", -1LL); };
+  EXPECT_EQ(seq(), 0);
+  const Json plus = call(s, "func_No1", {{"ud", a.uid}, {"ig", "20"}, {"rk", "p"}});
+  EXPECT_EQ(plus.dump(), R"({"result":"ok","message":"success","cash":20,"cashSeq":1})");
+  const Json minus = call(s, "func_No2", {{"ud", a.uid}, {"ig", "-10"}});
+  EXPECT_EQ(minus.value("cashSeq", 0LL), 2);
+  // Refusals change no pay and count nothing.
+  EXPECT_EQ(call(s, "func_No2", {{"ud", a.uid}, {"ig", "-100"}}).value("message", ""), "CashLack");
+  EXPECT_EQ(call(s, "func_No1", {{"ud", a.uid}, {"ig", "0"}}).value("message", ""), "NotValueScope");
+  EXPECT_EQ(seq(), 2);
+  // The repeat is the first answer, its older count too; the account's own count goes on.
+  EXPECT_EQ(s.handle("/Framelo/func_No1", {{"ud", a.uid}, {"ig", "20"}, {"rk", "p"}}).body, plus.dump());
+  EXPECT_EQ(call(s, "func_No1", {{"ud", a.uid}, {"ig", "1"}}).value("cashSeq", 0LL), 3);
+  const Account b = signUp(s, "작가B");
+  EXPECT_EQ(call(s, "func_No1", {{"ud", b.uid}, {"ig", "1"}}).value("cashSeq", 0LL), 1);  // per account
+}
+
+TEST(RequestKeys, ASignUpSentAgainWithItsKeyIsTheOneAccount) {
+  Server s(testOptions());
+  const Account referrer = signUp(s, "추천인");
+  for (const char* name : {"작가A", "NoName"}) {
+    SCOPED_TRACE(name);
+    const Form form = {{"un", name}, {"fc", referrer.referral}, {"rk", std::string("signup-") + name}};
+    const Json first = call(s, "Make_id", form);
+    ASSERT_EQ(first.value("message", ""), "success") << first.dump();
+    EXPECT_EQ(first.value("f_name", ""), "추천인");
+    for (int resend = 0; resend < 2; ++resend) EXPECT_EQ(call(s, "Make_id", form), first);
+    const Json uid = call(s, "Chk_Key", {{"mk", first.value("mykey", "")}});
+    EXPECT_EQ(uid.value("message", ""), "success");
+
+    // The key with another name or referrer is refused and makes nothing.
+    Form other = form;
+    other["un"] = "작가C";
+    EXPECT_EQ(call(s, "Make_id", other).value("message", ""), "InvalidParameter");
+    EXPECT_EQ(call(s, "Chk_Uname", {{"un", "작가C"}}).value("message", ""), "success");
+    other = form;
+    other["fc"] = "";
+    EXPECT_EQ(call(s, "Make_id", other).value("message", ""), "InvalidParameter");
+  }
+  // The referrer was named twice: once for each account made, never for a resend.
+  EXPECT_EQ(call(s, "Load_Data", {{"ud", referrer.uid}})["recom"].size(), 2u);
+
+  // A refused sign-up makes nothing and keeps nothing: the writer may try another name with the same key.
+  const Form taken = {{"un", "작가A"}, {"fc", ""}, {"rk", "retry"}};
+  EXPECT_EQ(call(s, "Make_id", taken).value("message", ""), "Exist_Uname");
+  EXPECT_EQ(call(s, "Make_id", {{"un", "작가D"}, {"fc", ""}, {"rk", "retry"}}).value("message", ""), "success");
+}
+
 TEST(RequestKeys, OlderDatabasesMigrateWhole) {
   struct Case {
     const char* what;
@@ -206,9 +256,10 @@ TEST(RequestKeys, OlderDatabasesMigrateWhole) {
     const char* downgrade;  // turns a current database into one of that version
   };
   const Case cases[] = {
-      {"the first schema", 1, "DROP TABLE request_keys;"},
+      {"the first schema", 1, "DROP TABLE request_keys; ALTER TABLE accounts DROP COLUMN pay_seq;"},
       {"keys bound to the account only", 2,
-       "ALTER TABLE request_keys DROP COLUMN family; ALTER TABLE request_keys DROP COLUMN form_digest;"},
+       "ALTER TABLE request_keys DROP COLUMN family; ALTER TABLE request_keys DROP COLUMN form_digest; "
+       "ALTER TABLE accounts DROP COLUMN pay_seq;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -244,9 +295,13 @@ TEST(RequestKeys, OlderDatabasesMigrateWhole) {
       EXPECT_EQ(call(s, "func_No2", {{"ud", a.uid}, {"ig", "-50"}, {"rk", "old"}}).value("cash", 0LL), 250);
       EXPECT_EQ(pay(s, a), 300);
     }
+    // Pay changes made before the counter are not counted; the ones after are.
+    EXPECT_EQ(call(s, "Load_Data", {{"ud", a.uid}})["info"][0].value("cashSeq", -1LL), 0);
     const Form plus = {{"ud", a.uid}, {"ig", "10"}, {"rk", "k"}};
     call(s, "func_No1", plus);
-    EXPECT_EQ(call(s, "func_No1", plus).value("cash", 0LL), 310);
+    const Json again = call(s, "func_No1", plus);
+    EXPECT_EQ(again.value("cash", 0LL), 310);
+    EXPECT_EQ(again.value("cashSeq", 0LL), 1);
     EXPECT_EQ(pay(s, a), 310);
   }
 }
