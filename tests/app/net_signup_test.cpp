@@ -2,6 +2,7 @@
 // and referral numbers, login by account code, and the busy flag.
 
 #include "tests/app/net_fixture.hpp"
+#include "tests/app/net_request_key.hpp"
 
 namespace framelo::test {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(SignUpTest, WithANameTheNameIsCheckedThenTheAccountMadeAndLoaded) {
 
     pump();
     ASSERT_EQ(sentTo(kMakeId).size(), 1u);
-    EXPECT_EQ(sentTo(kMakeId)[0], (fl::http::FormMap{{"un", "별빛작가"}, {"fc", "1234567"}}));
+    EXPECT_EQ(withoutKey(sentTo(kMakeId)[0]), (fl::http::FormMap{{"un", "별빛작가"}, {"fc", "1234567"}}));
 
     pump();
     // The new key is stored and checked; the popup closes before that check is answered.
@@ -84,7 +85,7 @@ TEST_F(SignUpTest, WithoutANameTheAccountIsMadeAtOnce) {
     EXPECT_EQ(root->introMC->typNum, 2);
     EXPECT_TRUE(sentTo(kNameCheck).empty());
     ASSERT_EQ(sentTo(kMakeId).size(), 1u);
-    EXPECT_EQ(sentTo(kMakeId)[0], (fl::http::FormMap{{"un", "NoName"}, {"fc", ""}}));
+    EXPECT_EQ(withoutKey(sentTo(kMakeId)[0]), (fl::http::FormMap{{"un", "NoName"}, {"fc", ""}}));
     pump();
     EXPECT_EQ(root->isRecommender, 0);
     expectSignedIn("NEW-KEY-8", 8);
