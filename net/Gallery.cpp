@@ -47,6 +47,11 @@ void ServerClient::nvQuilloryFrameloGalleryRegister(int uid, const std::string& 
     else if (std::optional<Request> kept = actionKept(Family::FrameloGalleryRegister, same))
         request.form = kept->form;
     request.sequel = std::move(sequel);
+    // A kept registration finished by this one: whichever of the two ends first takes the fee.
+    const std::string& key = request.var(kRequestKeyVar);
+    if (!key.empty() && request.sequel.is_object() &&
+        actionKept(Family::FrameloGalleryRegister, [&](const Request& r) { return r.var(kRequestKeyVar) == key; }))
+        request.sequel["kept"] = true;
     requestSend(
         std::move(request),
         [this](const Request& r, const json& reply) { nvQuilloryFrameloGalleryRegisterCompleteHandler(r, reply); },
@@ -87,14 +92,17 @@ std::vector<PageStrings> registeredPages(const json& sequel) {
 }  // namespace
 
 // A registration kept past a lost connection, sent again after a start: its answer names the
-// entry, which gets the kept pages; the promoted fee is taken once every page is stored, and
-// only then does the registration leave the record.
+// entry, which gets the kept pages; once every page is stored the registration leaves the
+// record, and the promoted fee is taken unless the writer's own retry finished it first.
 void ServerClient::keptRegistrationSend(Request request) {
     requestSend(std::move(request), [this](const Request& r, const json& reply) {
         const std::string key = r.var(kRequestKeyVar);
         const int gn = reply::number(reply, "sn");
         const std::vector<PageStrings> pages = registeredPages(r.sequel);
-        if (reply::result(reply) != "ok" || gn <= 0 || pages.empty()) return keptActionDone(key);
+        if (reply::result(reply) != "ok" || gn <= 0 || pages.empty()) {
+            keptActionDone(key);
+            return;
+        }
         const auto action = std::make_shared<const Request>(r);
         const auto left = std::make_shared<int>(static_cast<int>(pages.size()));
         const bool promoted = r.var("ad") == "2";
@@ -106,11 +114,11 @@ void ServerClient::keptRegistrationSend(Request request) {
                 if (*left <= 0) return;
                 if (reply::result(answer) != "ok") {
                     *left = 0;
-                    return keptActionDone(key);
+                    keptActionDone(key);
+                    return;
                 }
                 if (--*left > 0) return;
-                if (promoted) app().payMinusProc(5);
-                keptActionDone(key);
+                if (keptActionDone(key) && promoted) app().payMinusProc(5);
             });
         }
     });

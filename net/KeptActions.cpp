@@ -87,15 +87,17 @@ void ServerClient::keptActionKeep(const Request& action) {
 }
 
 // Only a record that holds the key is written out.
-void ServerClient::keptActionDone(const std::string& key) {
+bool ServerClient::keptActionDone(const std::string& key) {
     AppRoot& root = app();
-    if (key.empty() || root.keptActionArray.empty()) return;
+    if (key.empty() || root.keptActionArray.empty()) return false;
     std::vector<std::string> actions;
     for (const std::string& text : root.keptActionArray) {
         const auto kept = keptOf(text);
         if (!kept || kept->request.var(kRequestKeyVar) != key) actions.push_back(text);
     }
-    if (actions.size() != root.keptActionArray.size()) root.saveKeptActionArray(std::move(actions));
+    if (actions.size() == root.keptActionArray.size()) return false;
+    root.saveKeptActionArray(std::move(actions));
+    return true;
 }
 
 void ServerClient::keptActionsResend() {

@@ -79,7 +79,7 @@ struct Request {
     fl::http::Form form;  // the family's variables as they were sent; a resend sends them again
     int kind = 0;         // what routes the reply beyond its variables (the fame report's kind)
     // Pay requests are numbered as they are first sent, so that an older reply never shows its
-    // balance over a newer one's; 0 until sent.
+    // balance over a newer one's where the server names no pay counter; 0 until sent.
     std::uint64_t payOrder = 0;
     // What the reply of a kept action must still do beyond what its family does (the grant of a
     // purchase, the pages of a registration); null for nothing more.

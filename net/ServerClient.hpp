@@ -7,8 +7,9 @@
 // Kept arguments. Each request keeps what it sent (see net/Request.hpp) until its exchange
 // ends, and a resend after a lost connection sends that request's own variables again. Two
 // requests of one family in flight never share or clear each other's values. A request that
-// changes pay, uses a coupon up or adds a gallery entry also keeps its request key, by which
-// the server answers a resend without acting twice.
+// changes pay, uses a coupon up, adds a gallery entry or creates the account also keeps its
+// request key, by which the server answers a resend without acting twice. Such an action given
+// up at the connection error outlives the run in the local record (net/KeptActions.cpp).
 //
 // The retry rule. A request that comes back with HTTP status 0 (no answer) is sent again while
 // the shared count `dataConnectCheckNum` is below `dataConnectCheckMaxNum`, and the count rises
@@ -75,7 +76,8 @@ public:
     // reply doing what the first reply would have; one kept longer than kKeptDays is dropped
     // unsent, and so is one that cannot be read or that names another account.
     void keptActionsResend();
-    void keptActionDone(const std::string& key);
+    // True when the record held the action.
+    bool keptActionDone(const std::string& key);
     // The writer's own retry is not a new action: the request of the family in flight that
     // `same` picks (null for none), or the kept one, to be sent again as it is.
     using Same = std::function<bool(const Request&)>;

@@ -134,9 +134,10 @@ void AppRoot::frameloGalleryRegisterDoneCheckProc() {
     if (!registerSending.running() || dataRegisterCountMaxNum == 0 ||
         dataRegisterCheckCountNum < dataRegisterCountMaxNum)
         return;
-    const bool promoted = frameloGalleryRegisterAdverNum == 2;
+    const bool kept = registerAction && registerAction->sequel.is_object() && registerAction->sequel.contains("kept");
+    const bool stillKept = registerAction && keptActionDone(registerAction->var(kRequestKeyVar));
+    const bool promoted = frameloGalleryRegisterAdverNum == 2 && (!kept || stillKept);
     registerEnd(*this);
-    if (registerAction) keptActionDone(registerAction->var(kRequestKeyVar));
     registerAction.reset();
     if (promoted) payMinusProc(5);
     messageMC->gotoAndStop("myframeloregisterend");

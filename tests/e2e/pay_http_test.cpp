@@ -198,8 +198,12 @@ TEST_P(KeptOverHttp, AnActionWhoseEverySendLostItsReplyIsDoneOnceAfterTheNextSta
     if (c.pressedAgain) {
         root().messageMCClose();
         act();
-        if (c.action == Kept::setPurchase) EXPECT_TRUE(reaches("fullsetitembuydone"));
-        if (c.action == Kept::registration) EXPECT_TRUE(reaches("myframeloregisterend"));
+        if (c.action == Kept::setPurchase) {
+            EXPECT_TRUE(reaches("fullsetitembuydone"));
+        }
+        if (c.action == Kept::registration) {
+            EXPECT_TRUE(reaches("myframeloregisterend"));
+        }
         ASSERT_TRUE(settled());
         EXPECT_FALSE(keeps());
     }
