@@ -177,7 +177,8 @@ void introclip::nvQuilloryIDCheckCompleteHandler(const Request& request, const n
 // name and referrer goes with its key, and the server answers with that account.
 void introclip::nvQuilloryIDMake(const std::string& name, const std::string& referrer) {
     Request request = makeRequest(Family::IDMake, {name, referrer});
-    if (unanswered_.var("un") == name && unanswered_.var("fc") == referrer) request.form = unanswered_.form;
+    if (unanswered_.family == Family::IDMake && unanswered_.var("un") == name && unanswered_.var("fc") == referrer)
+        request.form = unanswered_.form;
     root.requestSend(
         std::move(request),
         [this](const Request& r, const nlohmann::json& reply) { nvQuilloryIDMakeCompleteHandler(r, reply); }, {},

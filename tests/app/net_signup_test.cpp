@@ -232,5 +232,32 @@ TEST_F(SignUpTest, LostRequestsOfTheFormResendThemselves) {
     EXPECT_EQ(root->isIntroMcNum, 0);
 }
 
+// A creation given up at the connection error may have made the account: the writer's next
+// press with the same name and referrer goes with its key; another referrer is a new request.
+TEST_F(SignUpTest, APressAfterACreationWithoutAnAnswerGoesWithItsKey) {
+    transport->setOffline(true);
+    press("btn_create2");
+    pump(6);
+    ASSERT_EQ(root->isMessageFrame, "connectionerror");
+    ASSERT_EQ(sentTo(kMakeId).size(), 4u);
+    const std::string key = sentTo(kMakeId)[0].at("rk");
+    EXPECT_EQ(sentTo(kMakeId)[3].at("rk"), key);
+    root->messageMCClose();
+    transport->setOffline(false);
+    root->dataConnectCheckNum = 0;
+
+    script(kMakeId, {{"result", "error"}, {"message", "NotFound_Recom"}});
+    press("btn_create2");
+    pump();
+    EXPECT_EQ(sentTo(kMakeId)[4].at("rk"), key);
+    // Answered: the next press, with a referrer now, is an action of its own.
+    typeInto("introMC.txt_referrer", "1234567");
+    scriptCreated();
+    press("btn_create2");
+    pump();
+    EXPECT_NE(sentTo(kMakeId)[5].at("rk"), key);
+    expectSignedIn("NEW-KEY-8", 8);
+}
+
 }  // namespace
 }  // namespace framelo::test
