@@ -19,6 +19,7 @@ constexpr const char* kTutorial = "tutorialInfoArray";
 constexpr const char* kDaily = "isDailyNum";
 constexpr const char* kPendingFull = "pendingFullSetItemArray";
 constexpr const char* kPendingChar = "pendingCharSetItemArray";
+constexpr const char* kKept = "keptActionArray";
 
 const SharedState& fresh() {
     static const SharedState defaults;
@@ -131,9 +132,14 @@ void LocalRecord::nvQuilloryDataAllLoad() {
         for (const Entry& e : kEntries) e.reset(state_);
         return;
     }
-    // Unreadable pending flags leave the field as none pending.
+    // Unreadable pending flags leave the field as none pending; of the kept actions only texts
+    // are read.
     for (const PendingEntry& p : kPending)
         if (auto v = io->get(p.key)) readFlags(*v, state_.*p.flags);
+    keptActionArray.clear();
+    if (auto v = io->get(kKept); v && v->is_array())
+        for (const json& a : *v)
+            if (a.is_string()) keptActionArray.push_back(a.get<std::string>());
     for (const Entry& e : kEntries) {
         if (auto v = io->get(e.key)) {
             if (!e.read(*v, state_)) return;  // unreadable: the fields after it keep their defaults
@@ -188,14 +194,26 @@ void LocalRecord::saveIsPendingSet(bool fullSets, int n, bool pending) {
     nvQuilloryData->flush();
 }
 
+void LocalRecord::saveKeptActionArray(std::vector<std::string> actions) {
+    keptActionArray = std::move(actions);
+    if (!nvQuilloryData) return;
+    if (keptActionArray.empty())
+        nvQuilloryData->erase(kKept);
+    else
+        nvQuilloryData->set(kKept, json(keptActionArray));
+    nvQuilloryData->flush();
+}
+
 void LocalRecord::nvQuilloryInitSaveData() {
     state_.qlyGameIdInfoString.clear();
     for (const Entry& e : kEntries) e.reset(state_);
     for (const PendingEntry& p : kPending) state_.*p.flags = fresh().*p.flags;
+    keptActionArray.clear();
     RecordIO* io = nvQuilloryData;
     if (!io) return;
     for (const Entry& e : kEntries) io->set(e.key, e.stored(state_));
     for (const PendingEntry& p : kPending) io->erase(p.key);
+    io->erase(kKept);
     io->keyStore("");
     io->flush();  // a failed write-out leaves the reset values in force for the run
 }

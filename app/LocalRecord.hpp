@@ -1,10 +1,16 @@
 #pragma once
 // The small record the app keeps on the phone between runs (sound switch, daily advert
-// counters and their day, tutorial progress, sets granted but not yet saved on the server) and
-// the account key in protected storage.
+// counters and their day, tutorial progress, sets granted but not yet saved on the server,
+// actions that a lost connection left unanswered) and the account key in protected storage.
+//
+// Its keys: isQlySoundNum, adverCountNum, bannerClickCountNum, tutorialInfoArray, isDailyNum;
+// while there are any, pendingFullSetItemArray and pendingCharSetItemArray (20 flags each) and
+// keptActionArray (one JSON object per kept action, as a text: net/KeptActions.cpp). A record
+// without the later keys loads as one with none pending and none kept.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +57,12 @@ public:
     // Set n (1 to 20) of the full or the character sets marked pending or not, and the record
     // written out at once: a pending set is pay already taken.
     void saveIsPendingSet(bool fullSets, int n, bool pending);
+    // The kept actions, oldest first, and the record written out at once.
+    void saveKeptActionArray(std::vector<std::string> actions);
+
+    // Actions given up under a lost connection, each a JSON object as a text, oldest first.
+    // Read as they are; the server client judges each one (a damaged one counts as none).
+    std::vector<std::string> keptActionArray;
 
     // Everything back to its default, key cleared, and the record written out at once.
     void nvQuilloryInitSaveData();

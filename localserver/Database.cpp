@@ -99,6 +99,8 @@ std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(d
 
 int Database::changes() const { return sqlite3_changes(db_); }
 
+bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
 int Database::userVersion() {
   Statement st = prepare("PRAGMA user_version");
   return st.step() ? static_cast<int>(st.integer(0)) : 0;
@@ -109,12 +111,14 @@ void Database::setUserVersion(int version) {
   execScript(("PRAGMA user_version = " + std::to_string(version)).c_str());
 }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.execScript("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& db) : db_(db), nested_(db.inTransaction()) {
+  db_.execScript(nested_ ? "SAVEPOINT inner" : "BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
   if (open_) {
     try {
-      db_.execScript("ROLLBACK");
+      db_.execScript(nested_ ? "ROLLBACK TO inner; RELEASE inner" : "ROLLBACK");
     } catch (...) {
       // Nothing more can be done; SQLite has rolled back already when this fails.
     }
@@ -122,7 +126,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-  db_.execScript("COMMIT");
+  db_.execScript(nested_ ? "RELEASE inner" : "COMMIT");
   open_ = false;
 }
 

@@ -54,6 +54,9 @@ class Database {
   std::int64_t lastInsertId() const;
   int changes() const;
 
+  // True while a transaction is open on this connection.
+  bool inTransaction() const;
+
   int userVersion();
   void setUserVersion(int version);
 
@@ -61,7 +64,8 @@ class Database {
   sqlite3* db_ = nullptr;
 };
 
-// BEGIN IMMEDIATE on construction; rolls back unless commit() was called.
+// BEGIN IMMEDIATE on construction; rolls back unless commit() was called. Inside an open
+// transaction it is a savepoint of it, so a family's own steps nest in a keyed request's.
 class Transaction {
  public:
   explicit Transaction(Database& db);
@@ -72,6 +76,7 @@ class Transaction {
 
  private:
   Database& db_;
+  bool nested_;
   bool open_ = true;
 };
 

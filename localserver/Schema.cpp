@@ -109,7 +109,19 @@ CREATE TABLE request_keys (
 CREATE INDEX request_keys_made_at ON request_keys (made_at);
 )SQL";
 
-constexpr const char* kMigrations[] = {kVersion1, kVersion2};
+// Version 3: a key is bound to its request family and a digest of its form too, so that a key
+// reused for another request is refused rather than answered with a stranger's answer. Rows kept
+// before carry neither ('') and are still matched by account and key alone until they expire.
+// A sign-up's key has no account yet: uid 0.
+// Each account counts its pay changes, so that the app can tell the newest balance whatever order
+// the replies arrive in; changes made before the counter are not counted.
+constexpr const char* kVersion3 = R"SQL(
+ALTER TABLE request_keys ADD COLUMN family TEXT NOT NULL DEFAULT '';
+ALTER TABLE request_keys ADD COLUMN form_digest TEXT NOT NULL DEFAULT '';
+ALTER TABLE accounts ADD COLUMN pay_seq INTEGER NOT NULL DEFAULT 0;
+)SQL";
+
+constexpr const char* kMigrations[] = {kVersion1, kVersion2, kVersion3};
 static_assert(sizeof kMigrations / sizeof kMigrations[0] == kSchemaVersion);
 
 }  // namespace

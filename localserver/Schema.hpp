@@ -4,7 +4,7 @@
 namespace framelo::localserver {
 
 // The schema version this build writes. Each step up has its own migration in Schema.cpp.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // Brings the database up to kSchemaVersion, one migration per transaction.
 // Throws DbError for a database written by a newer build, which this one must not touch.

@@ -181,6 +181,14 @@ Json okWithData(Json data) {
 struct Service::Request {
   const Form& form;
   std::int64_t uid = 0;
+  bool keep = true;  // false: refused before acting, so its request key is not kept
+
+  // A refusal that depends on nothing but the request (no such account, an amount out of range):
+  // a key resent with it may yet act once the request is put right.
+  Json refuse(const char* message) {
+    keep = false;
+    return error(message);
+  }
 
   // The user id `ud`; also names the account in the log.
   std::int64_t userId() {
@@ -189,25 +197,28 @@ struct Service::Request {
   }
 };
 
+// Who a request key belongs to: the account `ud`, or, for the sign-up, no account yet.
+enum class Keyed { No, ByAccount, BeforeAccount };
+
 struct Service::Family {
   const char* path;
   Json (Service::*serve)(Request&);
   const char* badInputResult;  // this family's result for unusable input
   const char* storeFailure;    // this family's message when the database fails
-  bool keyed = false;          // answers a repeated request key with its first answer
+  Keyed keyed = Keyed::No;     // answers a repeated request key with its first answer
 };
 
 const Service::Family Service::kFamilies[] = {
     {"/Framelo/Chk_Key", &Service::checkKey, "error", "DB_Error"},
     {"/Framelo/Chk_Uname", &Service::checkName, "error", "DB_Error"},
-    {"/Framelo/Make_id", &Service::makeAccount, "error", "Not_create1"},
+    {"/Framelo/Make_id", &Service::makeAccount, "error", "Not_create1", Keyed::BeforeAccount},
     {"/Framelo/Load_Data", &Service::loadAccount, "error", "DB_Error"},
-    {"/Framelo/func_No1", &Service::payPlus, "error", "DB_Error", true},
-    {"/Framelo/func_No2", &Service::payMinus, "error", "DB_Error", true},
+    {"/Framelo/func_No1", &Service::payPlus, "error", "DB_Error", Keyed::ByAccount},
+    {"/Framelo/func_No2", &Service::payMinus, "error", "DB_Error", Keyed::ByAccount},
     {"/Framelo/func_No12", &Service::fameAndLevel, "error", "DB_Error"},
     {"/Framelo/func_No13", &Service::slotAndItemSave, "ok", "DB_Error"},
     {"/Framelo/func_No4", &Service::pageSave, "error", "Slot_Update_error"},
-    {"/Framelo/func_No5", &Service::galleryRegister, "error", "Erro_Network", true},
+    {"/Framelo/func_No5", &Service::galleryRegister, "error", "Erro_Network", Keyed::ByAccount},
     {"/Framelo/func_No6", &Service::galleryPageRegister, "error", "Erro_Network"},
     {"/Framelo/func_No15", &Service::galleryList, "error", "Erro_Network"},
     {"/Framelo/func_No16", &Service::galleryOwnList, "error", "Erro_Network"},
@@ -216,13 +227,14 @@ const Service::Family Service::kFamilies[] = {
     {"/Framelo/func_No19", &Service::galleryLike, "error", "DB_Error"},
     {"/Framelo/func_No21", &Service::slotDelete, "error", "DB_Error"},
     {"/Framelo/func_No22", &Service::ranking, "error", "DB_Error"},
-    {"/Framelo/func_No23", &Service::coupon, "error", "DB_Error", true},
+    {"/Framelo/func_No23", &Service::coupon, "error", "DB_Error", Keyed::ByAccount},
 };
 
 Service::Service(const std::string& dbPath, Clock clock, std::string gameVersion)
     : db_(dbPath), clock_(std::move(clock)), gameVersion_(std::move(gameVersion)) {
   if (!clock_) clock_ = [] { return std::chrono::system_clock::now(); };
   migrate(db_);
+  pruneKeys();
 }
 
 bool Service::knows(std::string_view path) {
@@ -238,7 +250,8 @@ std::optional<Service::Outcome> Service::serve(const std::string& path, const Fo
     Request rq{form};
     Outcome out;
     try {
-      out.body = f.keyed ? serveKeyed(f.serve, rq) : (this->*f.serve)(rq);
+      if (nowSeconds() >= nextPrune_) pruneKeys();
+      out.body = f.keyed != Keyed::No ? serveKeyed(f, rq) : (this->*f.serve)(rq);
     } catch (const BadInput& bad) {
       out.body = answer(f.badInputResult, bad.message);
     } catch (const std::exception&) {
@@ -251,26 +264,58 @@ std::optional<Service::Outcome> Service::serve(const std::string& path, const Fo
   return std::nullopt;
 }
 
+namespace {
+
+// What the request asks, whatever order its variables came in: each name and value but the key's own.
+std::string formDigest(const Form& form) {
+  std::string all;
+  for (const auto& [name, value] : form) {
+    if (name == "rk") continue;
+    all += std::to_string(name.size()) + ':' + name + std::to_string(value.size()) + ':' + value;
+  }
+  return sha256Hex(all);
+}
+
+}  // namespace
+
 // The family acts and its answer is kept in one transaction, so a failure keeps neither and a
-// resend acts then. Keyed families open no transaction of their own.
-Json Service::serveKeyed(Json (Service::*serve)(Request&), Request& rq) {
+// resend acts then. A key already kept for another request is refused, as payment services
+// refuse a key reused with other parameters.
+Json Service::serveKeyed(const Family& family, Request& rq) {
   const auto sent = rq.form.find("rk");
-  if (sent == rq.form.end() || sent->second.empty()) return (this->*serve)(rq);
+  if (sent == rq.form.end() || sent->second.empty()) return (this->*family.serve)(rq);
   const std::string key = text(rq.form, "rk", {.maxBytes = kMaxRequestKeyBytes, .noControl = true});
-  const std::int64_t uid = rq.userId();
+  const std::int64_t owner = family.keyed == Keyed::ByAccount ? rq.userId() : 0;
+  const std::string digest = formDigest(rq.form);
+  const std::int64_t now = nowSeconds();
   Transaction tx(db_);
-  Statement expired = db_.prepare("DELETE FROM request_keys WHERE made_at <= ?");
-  expired.bind(1, nowSeconds() - kRequestKeySeconds);
-  expired.run();
-  Statement seen = db_.prepare("SELECT answer FROM request_keys WHERE uid = ? AND request_key = ?");
-  seen.bind(1, uid).bind(2, key);
-  if (seen.step()) return Json::parse(seen.text(0));
-  Json body = (this->*serve)(rq);
-  Statement keep = db_.prepare("INSERT INTO request_keys (uid, request_key, answer, made_at) VALUES (?, ?, ?, ?)");
-  keep.bind(1, uid).bind(2, key).bind(3, body.dump()).bind(4, nowSeconds());
+  Statement seen = db_.prepare(
+      "SELECT family, form_digest, answer FROM request_keys WHERE uid = ? AND request_key = ? AND made_at > ?");
+  seen.bind(1, owner).bind(2, key).bind(3, now - kRequestKeySeconds);
+  if (seen.step()) {
+    // A row kept before keys were bound to their requests names no family; its key alone matches.
+    const std::string keptFamily = seen.text(0);
+    if (!keptFamily.empty() && (keptFamily != family.path || seen.text(1) != digest)) throw BadInput{kInvalid};
+    return Json::parse(seen.text(2));
+  }
+  Json body = (this->*family.serve)(rq);
+  if (!rq.keep) return body;
+  // An expired row not yet pruned gives way.
+  Statement keep = db_.prepare(
+      "INSERT OR REPLACE INTO request_keys (uid, request_key, family, form_digest, answer, made_at) "
+      "VALUES (?, ?, ?, ?, ?, ?)");
+  keep.bind(1, owner).bind(2, key).bind(3, family.path).bind(4, digest).bind(5, body.dump()).bind(6, now);
   keep.run();
   tx.commit();
   return body;
+}
+
+void Service::pruneKeys() {
+  const std::int64_t now = nowSeconds();
+  Statement expired = db_.prepare("DELETE FROM request_keys WHERE made_at <= ?");
+  expired.bind(1, now - kRequestKeySeconds);
+  expired.run();
+  nextPrune_ = now + kPruneSeconds;
 }
 
 // ---- helpers -------------------------------------------------------------
@@ -363,16 +408,17 @@ Json Service::makeAccount(Request& rq) {
   if (name != "NoName") {
     Statement st = db_.prepare("SELECT 1 FROM accounts WHERE name = ?");
     st.bind(1, name);
-    if (st.step()) return error("Exist_Uname");
+    // Nothing is made on a refusal: a resend with the key checks again.
+    if (st.step()) return rq.refuse("Exist_Uname");
   }
   std::int64_t referrerUid = 0;
   std::string referrerName;
   if (!fc.empty()) {
     const auto number = parseDecimal(fc);
-    if (!number || *number <= 0) return error("NotFound_Recom");
+    if (!number || *number <= 0) return rq.refuse("NotFound_Recom");
     Statement st = db_.prepare("SELECT uid, name FROM accounts WHERE referral_number = ?");
     st.bind(1, *number);
-    if (!st.step()) return error("NotFound_Recom");
+    if (!st.step()) return rq.refuse("NotFound_Recom");
     referrerUid = st.integer(0);
     referrerName = st.text(1);
   }
@@ -406,8 +452,8 @@ Json Service::makeAccount(Request& rq) {
 Json Service::loadAccount(Request& rq) {
   const std::int64_t uid = rq.userId();
   Statement acc = db_.prepare(
-      "SELECT account_key, name, referral_number, pay, level, best_like, fame, full_sets, char_sets, slot_list "
-      "FROM accounts WHERE uid = ?");
+      "SELECT account_key, name, referral_number, pay, level, best_like, fame, full_sets, char_sets, slot_list, "
+      "pay_seq FROM accounts WHERE uid = ?");
   acc.bind(1, uid);
   if (!acc.step()) return error("NotMember");
 
@@ -417,6 +463,7 @@ Json Service::loadAccount(Request& rq) {
   info["qlyGameUserName"] = acc.text(1);
   info["referralNumber"] = acc.integer(2);
   info["qlyGameCashNum"] = acc.integer(3);
+  info["cashSeq"] = acc.integer(10);
   info["qlyGameLevelNum"] = acc.integer(4);
   info["bestFrameloLikeNum"] = acc.integer(5);
   info["qlyGameExpNum"] = acc.integer(6);
@@ -482,14 +529,16 @@ Json Service::changePay(Request& rq, bool adding) {
   if (!n) throw BadInput{kInvalid};
   // An addition comes positive and at most one grant; a subtraction comes negative.
   const bool inScope = adding ? (*n >= 1 && *n <= kMaxPayPlus) : (*n <= -1 && *n >= -kMaxPay);
-  if (!inScope) return error("NotValueScope");
-  if (!accountExists(uid)) return error("NotMember");
-  Statement st =
-      db_.prepare("UPDATE accounts SET pay = pay + ? WHERE uid = ? AND pay + ? BETWEEN 0 AND ? RETURNING pay");
+  if (!inScope) return rq.refuse("NotValueScope");
+  if (!accountExists(uid)) return rq.refuse("NotMember");
+  Statement st = db_.prepare(
+      "UPDATE accounts SET pay = pay + ?, pay_seq = pay_seq + 1 WHERE uid = ? AND pay + ? BETWEEN 0 AND ? "
+      "RETURNING pay, pay_seq");
   st.bind(1, *n).bind(2, uid).bind(3, *n).bind(4, kMaxPay);
   if (!st.step()) return error(adding ? "NotValueScope" : "CashLack");
   Json j = ok();
   j["cash"] = st.integer(0);
+  j["cashSeq"] = st.integer(1);
   st.run();
   return j;
 }
@@ -566,7 +615,7 @@ Json Service::galleryRegister(Request& rq) {
       text(rq.form, "ti", {.maxBytes = kMaxShortBytes, .maxChars = kMaxTitleChars, .noControl = true});
   if (trimBlanks(title).empty()) throw BadInput{kInvalid};
   const std::int64_t kind = number(rq.form, "ad", 1, 2);
-  if (!accountExists(uid)) return error("NotMember");
+  if (!accountExists(uid)) return rq.refuse("NotMember");
   Statement st = db_.prepare("INSERT INTO gallery (uid, title, promoted, created_at) VALUES (?, ?, ?, ?)");
   st.bind(1, uid).bind(2, title).bind(3, kind == 2 ? 1 : 0).bind(4, nowSeconds());
   st.run();
@@ -734,7 +783,7 @@ Json Service::coupon(Request& rq) {
   if (codePoints(code) > kMaxCouponChars) throw BadInput{kInvalid};
   Statement acc = db_.prepare("SELECT char_sets FROM accounts WHERE uid = ?");
   acc.bind(1, uid);
-  if (!acc.step()) return error("NotMember");
+  if (!acc.step()) return rq.refuse("NotMember");
   const auto ownedChars = splitCommas(acc.text(0));
 
   Statement c = db_.prepare("SELECT ctype, active FROM coupons WHERE code = ?");

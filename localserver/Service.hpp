@@ -28,7 +28,9 @@ inline constexpr std::int64_t kMaxPayPlus = 1000;        // highest single grant
 inline constexpr int kListRows = 45;                     // rows of a gallery list
 inline constexpr int kRankingRows = 22;                  // places of a ranking
 inline constexpr std::size_t kMaxRequestKeyBytes = 64;   // the request key `rk`
-inline constexpr std::int64_t kRequestKeySeconds = 24 * 60 * 60;  // how long a key's answer is kept
+// How long a key's answer is kept: longer than the app resends an unfinished action (6 days).
+inline constexpr std::int64_t kRequestKeySeconds = 7 * 24 * 60 * 60;
+inline constexpr std::int64_t kPruneSeconds = 60 * 60;   // expired keys are removed at least this often
 
 class Service {
  public:
@@ -69,8 +71,11 @@ class Service {
   Json ranking(Request& rq);
   Json coupon(Request& rq);
 
+  struct Family;
   // A family that takes a request key, answered once per (account, key).
-  Json serveKeyed(Json (Service::*serve)(Request&), Request& rq);
+  Json serveKeyed(const Family& family, Request& rq);
+  // Removes the answers older than kRequestKeySeconds, in a statement of its own.
+  void pruneKeys();
   bool accountExists(std::int64_t uid);
   Json pageRecords(Statement& st);
   std::int64_t uniqueRandom(std::string_view existsSql, std::uint64_t low, std::uint64_t high);
@@ -78,12 +83,12 @@ class Service {
   std::int64_t nowSeconds() const;
   std::string nowText() const;
 
-  struct Family;
   static const Family kFamilies[];
 
   Database db_;
   Clock clock_;
   std::string gameVersion_;
+  std::int64_t nextPrune_ = 0;
 };
 
 }  // namespace framelo::localserver

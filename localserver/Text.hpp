@@ -30,6 +30,9 @@ Form decodeForm(std::string_view body);
 // The text with every byte below 0x20 and 0x7F written as \xNN, for a log line.
 std::string escapeControls(std::string_view s);
 
+// The SHA-256 digest of data, as 64 small hexadecimal digits.
+std::string sha256Hex(std::string_view data);
+
 // Blanks (space, tab, CR, LF) cut from both ends.
 std::string_view trimBlanks(std::string_view s);
 

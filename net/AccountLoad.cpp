@@ -63,6 +63,7 @@ void ServerClient::nvQuilloryDataLoadCompleteHandler(const Request&, const json&
     root.qlyGameUserName = reply::text(*info, "qlyGameUserName");
     root.referralNumber = reply::number(*info, "referralNumber");
     root.qlyGameCashNum = reply::number(*info, "qlyGameCashNum");
+    payCounterLoad(*info);
     root.qlyGameLevelNum = std::clamp(reply::number(*info, "qlyGameLevelNum"), kLowestLevel, root.currentLevelMaxNum);
     root.bestFrameloLikeNum = reply::number(*info, "bestFrameloLikeNum");
     root.qlyGameExpNum = reply::number(*info, "qlyGameExpNum");
@@ -75,6 +76,7 @@ void ServerClient::nvQuilloryDataLoadCompleteHandler(const Request&, const json&
     readSetFlags(reply::text(*info, "fullSetItemInfoArray"), root.fullSetItemInfoArray);
     readSetFlags(reply::text(*info, "charSetItemInfoArray"), root.charSetItemInfoArray);
     root.pendingSetsResend();
+    keptActionsResend();
 
     root.recommenderUserNum = static_cast<int>(reply::list(reply, "recom").size());
     root.myFrameloLikeUserNum = static_cast<int>(reply::list(reply, "like").size());

@@ -32,10 +32,28 @@ void pageBatchSend(AppRoot& r, int gn) {
 
 }  // namespace
 
-// A registration request that is lost goes again as it was sent, title and kind included.
-void ServerClient::nvQuilloryFrameloGalleryRegister(int uid, const std::string& title, int ad, int sending) {
+// A registration request that is lost goes again as it was sent, title and kind included. The
+// same registration (account, title and kind) while one is unfinished goes with that one's
+// key, so that the server makes one entry.
+void ServerClient::nvQuilloryFrameloGalleryRegister(int uid, const std::string& title, int ad, int sending,
+                                                    json sequel) {
+    Request request =
+        makeRequest(Family::FrameloGalleryRegister, {std::to_string(uid), title, std::to_string(ad)}, sending);
+    const Same same = [&](const Request& r) {
+        return r.var("ud") == request.var("ud") && r.var("ti") == title && r.var("ad") == request.var("ad");
+    };
+    if (const Request* running = actionInFlight(Family::FrameloGalleryRegister, same))
+        request.form = running->form;
+    else if (std::optional<Request> kept = actionKept(Family::FrameloGalleryRegister, same))
+        request.form = kept->form;
+    request.sequel = std::move(sequel);
+    // A kept registration finished by this one: whichever of the two ends first takes the fee.
+    const std::string& key = request.var(kRequestKeyVar);
+    if (!key.empty() && request.sequel.is_object() &&
+        actionKept(Family::FrameloGalleryRegister, [&](const Request& r) { return r.var(kRequestKeyVar) == key; }))
+        request.sequel["kept"] = true;
     requestSend(
-        makeRequest(Family::FrameloGalleryRegister, {std::to_string(uid), title, std::to_string(ad)}, sending),
+        std::move(request),
         [this](const Request& r, const json& reply) { nvQuilloryFrameloGalleryRegisterCompleteHandler(r, reply); },
         {},
         work::unanswered(app(), work::kRegister));
@@ -49,7 +67,61 @@ void ServerClient::nvQuilloryFrameloGalleryRegisterCompleteHandler(const Request
     if (reply::result(reply) != "ok" || gn <= 0) return root.frameloGalleryRegisterFailProc();
     root.frameloGalleryRegisterTitle.clear();
     root.dataRegisterGNum = gn;
+    registerAction = std::make_shared<const Request>(request);
     pageBatchSend(root, gn);
+}
+
+namespace {
+
+// The pages a registration holds, in page order; empty when they cannot be read.
+std::vector<PageStrings> registeredPages(const json& sequel) {
+    std::vector<PageStrings> pages;
+    const json& list = reply::list(sequel, "pages");
+    if (list.empty() || list.size() > static_cast<std::size_t>(PageModel::kPages)) return {};
+    for (const json& texts : list) {
+        if (!texts.is_array() || texts.size() != PageStrings::fields.size()) return {};
+        PageStrings& page = pages.emplace_back();
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            if (!texts[k].is_string()) return {};
+            page.*PageStrings::fields[k] = texts[k].get<std::string>();
+        }
+    }
+    return pages;
+}
+
+}  // namespace
+
+// A registration kept past a lost connection, sent again after a start: its answer names the
+// entry, which gets the kept pages; once every page is stored the registration leaves the
+// record, and the promoted fee is taken unless the writer's own retry finished it first.
+void ServerClient::keptRegistrationSend(Request request) {
+    requestSend(std::move(request), [this](const Request& r, const json& reply) {
+        const std::string key = r.var(kRequestKeyVar);
+        const int gn = reply::number(reply, "sn");
+        const std::vector<PageStrings> pages = registeredPages(r.sequel);
+        if (reply::result(reply) != "ok" || gn <= 0 || pages.empty()) {
+            keptActionDone(key);
+            return;
+        }
+        const auto action = std::make_shared<const Request>(r);
+        const auto left = std::make_shared<int>(static_cast<int>(pages.size()));
+        const bool promoted = r.var("ad") == "2";
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            Request page = makePageRequest(Family::FrameloGalleryPageRegister, work::sentNumber(r, "ud"), gn,
+                                           static_cast<int>(i + 1), pages[i]);
+            page.action = action;
+            requestSend(std::move(page), [this, key, left, promoted](const Request&, const json& answer) {
+                if (*left <= 0) return;
+                if (reply::result(answer) != "ok") {
+                    *left = 0;
+                    keptActionDone(key);
+                    return;
+                }
+                if (--*left > 0) return;
+                if (keptActionDone(key) && promoted) app().payMinusProc(5);
+            });
+        }
+    });
 }
 
 // A lost page sends the whole batch again from the registration's source, as long as it is
@@ -58,6 +130,7 @@ void ServerClient::nvQuilloryFrameloGalleryPageRegister(int uid, int galleryNumb
                                                         const PageStrings& strings, int sending) {
     Request request = makePageRequest(Family::FrameloGalleryPageRegister, uid, galleryNumber, page, strings);
     request.kind = sending;
+    request.action = registerAction;
     requestSend(
         std::move(request),
         [this](const Request& r, const json& reply) { nvQuilloryFrameloGalleryPageRegisterCompleteHandler(r, reply); },

@@ -43,7 +43,7 @@ std::optional<int> cashOf(const json& reply) {
 void payReplyProc(AppRoot& root, const Request& request, const json& reply) {
     if (reply::result(reply) != "ok") return;
     const std::optional<int> cash = cashOf(reply);
-    if (!cash || !root.payReplyIsNewest(request)) return;
+    if (!cash || !root.payReplyIsNewest(request, reply)) return;
     root.qlyGameCashNum = *cash;
     if (root.gameMenuNum == 3) root.menuMC3->shopPaySet();
     if (root.gameMenuNum == 4) root.menuMC4->shopPaySet();
@@ -76,28 +76,53 @@ void purchaseRefused(AppRoot& root, AppRoot::Purchase what, bool tooLittlePay) {
         }
         return;
     }
+    // Only the purchase's own waiting popup answers: a kept purchase sent again after a start
+    // may meet any other.
     const bool waiting = root.isMessageNum == 1 && root.messageMC->currentFrameLabel() == buyingState(what);
-    if (tooLittlePay && waiting) {
+    if (!waiting) return;
+    if (tooLittlePay) {
         root.shopPrevNum = 4;
         root.messageMC->gotoAndStop("payshortage");
         return;
     }
     root.messageFailProc({});
 }
+
+// A purchase's pay request names what it pays for, so that its reply, also one to a resend
+// after a start, grants exactly that.
+std::optional<std::pair<AppRoot::Purchase, int>> purchaseOf(const Request& request) {
+    if (!request.sequel.is_object()) return std::nullopt;
+    const int what = reply::number(request.sequel, "buy");
+    if (what < static_cast<int>(AppRoot::Purchase::fame) || what > static_cast<int>(AppRoot::Purchase::charSet))
+        return std::nullopt;
+    return std::pair{static_cast<AppRoot::Purchase>(what), reply::number(request.sequel, "item")};
+}
+
+void payAnswered(AppRoot& root, const Request& request, const json& reply) {
+    payReplyProc(root, request, reply);
+    const auto purchase = purchaseOf(request);
+    if (!purchase) return;
+    if (reply::result(reply) == "ok")
+        purchaseGranted(root, purchase->first, purchase->second);
+    else
+        purchaseRefused(root, purchase->first, reply::message(reply) == "CashLack");
+}
 }  // namespace
 
 // ---------------------------------------------------------------- operations of the root
 
-// The request carries what it pays for, so its own reply grants exactly that, once.
+// The request carries what it pays for, so its own reply grants exactly that, once. A set
+// whose purchase is unfinished is not bought again: its request in flight grants it, and a
+// kept one goes again with its key.
 void AppRoot::purchasePayProc(Purchase what, int price, int item) {
-    requestSend(
-        makeRequest(Family::PayMinus, {std::to_string(myUid), std::to_string(-price)}, static_cast<int>(what)),
-        [this, what, item](const Request& request, const json& reply) {
-            payReplyProc(*this, request, reply);
-            if (reply::result(reply) == "ok") purchaseGranted(*this, what, item);
-            else purchaseRefused(*this, what, reply::message(reply) == "CashLack");
-        },
-        {}, [this, what](const Request&) { purchaseRefused(*this, what, false); });
+    Request request = makeRequest(Family::PayMinus, {std::to_string(myUid), std::to_string(-price)});
+    request.sequel = {{"buy", static_cast<int>(what)}, {"item", item}};
+    if (what != Purchase::fame) {
+        const Same same = [&](const Request& r) { return r.var("ud") == request.var("ud") && r.sequel == request.sequel; };
+        if (actionInFlight(Family::PayMinus, same)) return;
+        if (std::optional<Request> kept = actionKept(Family::PayMinus, same)) request = std::move(*kept);
+    }
+    payActionSend(std::move(request));
 }
 
 void AppRoot::payPlusProc(int n) { nvQuilloryPayPlus(myUid, n); }
@@ -135,13 +160,27 @@ void AppRoot::gameExpProc(int n) {
 // ---------------------------------------------------------------- the three families
 
 void ServerClient::nvQuilloryPayPlus(int uid, int n) {
-    send(makeRequest(Family::PayPlus, {std::to_string(uid), std::to_string(n)}),
-         &ServerClient::nvQuilloryPayPlusCompleteHandler);
+    payActionSend(makeRequest(Family::PayPlus, {std::to_string(uid), std::to_string(n)}));
 }
 
 void ServerClient::nvQuilloryPayMinus(int uid, int n) {
-    send(makeRequest(Family::PayMinus, {std::to_string(uid), std::to_string(-n)}),
-         &ServerClient::nvQuilloryPayMinusCompleteHandler);
+    payActionSend(makeRequest(Family::PayMinus, {std::to_string(uid), std::to_string(-n)}));
+}
+
+// A purchase that gets no reply to read is refused on its popup.
+void ServerClient::payActionSend(Request request) {
+    requestSend(
+        std::move(request),
+        [this](const Request& r, const json& reply) {
+            if (r.family == Family::PayPlus)
+                nvQuilloryPayPlusCompleteHandler(r, reply);
+            else
+                nvQuilloryPayMinusCompleteHandler(r, reply);
+        },
+        {},
+        [this](const Request& r) {
+            if (const auto purchase = purchaseOf(r)) purchaseRefused(app(), purchase->first, false);
+        });
 }
 
 // The kind (1 a level rose, 2 fame only) goes with the report, so that its own answer, not
@@ -153,11 +192,11 @@ void ServerClient::nvQuilloryLevelExpPlus(int uid, int fame, int level) {
 }
 
 void ServerClient::nvQuilloryPayPlusCompleteHandler(const Request& request, const json& reply) {
-    payReplyProc(app(), request, reply);
+    payAnswered(app(), request, reply);
 }
 
 void ServerClient::nvQuilloryPayMinusCompleteHandler(const Request& request, const json& reply) {
-    payReplyProc(app(), request, reply);
+    payAnswered(app(), request, reply);
 }
 
 // A failed report leaves the raised level and the fame in the app, without the popup.

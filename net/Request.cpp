@@ -1,5 +1,6 @@
 #include "net/Request.hpp"
 
+#include <algorithm>
 #include <random>
 
 namespace framelo {
@@ -9,9 +10,11 @@ namespace {
 constexpr bool kResetsOnlyOnOk = true;
 constexpr bool kKeyed = true;
 
+constexpr bool kKept = true;
+
 constexpr FamilyRow row(Family f, std::string_view path, std::initializer_list<std::string_view> vars,
-                        bool okOnly = false, bool keyed = false) {
-    FamilyRow r{f, path, {}, vars.size(), okOnly, keyed};
+                        bool okOnly = false, bool keyed = false, bool kept = false) {
+    FamilyRow r{f, path, {}, vars.size(), okOnly, keyed, kept};
     std::size_t i = 0;
     for (std::string_view v : vars) r.vars[i++] = v;
     return r;
@@ -20,14 +23,14 @@ constexpr FamilyRow row(Family f, std::string_view path, std::initializer_list<s
 constexpr std::array<FamilyRow, kFamilyCount> kTable = {
     row(Family::MyKeyCheck, "/Framelo/Chk_Key", {"mk"}),
     row(Family::IDCheck, "/Framelo/Chk_Uname", {"un"}),
-    row(Family::IDMake, "/Framelo/Make_id", {"un", "fc"}, kResetsOnlyOnOk),
+    row(Family::IDMake, "/Framelo/Make_id", {"un", "fc"}, kResetsOnlyOnOk, kKeyed),
     row(Family::DataLoad, "/Framelo/Load_Data", {"ud"}),
-    row(Family::PayPlus, "/Framelo/func_No1", {"ud", "ig"}, false, kKeyed),
-    row(Family::PayMinus, "/Framelo/func_No2", {"ud", "ig"}, false, kKeyed),
+    row(Family::PayPlus, "/Framelo/func_No1", {"ud", "ig"}, false, kKeyed, kKept),
+    row(Family::PayMinus, "/Framelo/func_No2", {"ud", "ig"}, false, kKeyed, kKept),
     row(Family::LevelExpPlus, "/Framelo/func_No12", {"ud", "ep", "el"}),
     row(Family::SlotAndItemSave, "/Framelo/func_No13", {"ud", "ms", "fa", "ca"}),
     row(Family::DataSave, "/Framelo/func_No4", {"ud", "st", "pg", "di", "cf", "cd", "bn", "pd", "ed", "td", "it"}),
-    row(Family::FrameloGalleryRegister, "/Framelo/func_No5", {"ud", "ti", "ad"}, false, kKeyed),
+    row(Family::FrameloGalleryRegister, "/Framelo/func_No5", {"ud", "ti", "ad"}, false, kKeyed, kKept),
     row(Family::FrameloGalleryPageRegister, "/Framelo/func_No6",
         {"ud", "gn", "pg", "di", "cf", "cd", "bn", "pd", "ed", "td", "it"}),
     row(Family::FrameloGalleryLoad, "/Framelo/func_No15", {"ud", "ad", "or"}),
@@ -37,7 +40,7 @@ constexpr std::array<FamilyRow, kFamilyCount> kTable = {
     row(Family::FrameloGalleryLike, "/Framelo/func_No19", {"ud", "sn"}),
     row(Family::MyFrameloSlotDelete, "/Framelo/func_No21", {"ud", "sl"}),
     row(Family::RankDataLoad, "/Framelo/func_No22", {"ty"}),
-    row(Family::CouponCheck, "/Framelo/func_No23", {"ud", "cp", "lg"}, false, kKeyed),
+    row(Family::CouponCheck, "/Framelo/func_No23", {"ud", "cp", "lg"}, false, kKeyed, kKept),
 };
 
 constexpr bool tableInOrder() {
@@ -63,6 +66,18 @@ std::string newRequestKey() {
 }
 
 const FamilyRow& familyRow(Family family) { return kTable[static_cast<std::size_t>(family)]; }
+
+std::optional<Family> familyAt(std::string_view path) {
+    for (const FamilyRow& r : kTable)
+        if (r.path == path) return r.family;
+    return std::nullopt;
+}
+
+bool isRequestKey(std::string_view key) {
+    return key.size() == 32 && std::all_of(key.begin(), key.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
 
 const std::string& Request::var(std::string_view name) const {
     static const std::string none;

@@ -10,8 +10,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "page/PageStrings.hpp"
 #include "platform/http/Form.hpp"
@@ -49,9 +54,13 @@ struct FamilyRow {
     std::size_t varCount;
     // Account creation: only a reply whose `result` is "ok" resets the shared retry count.
     bool resetsCountOnlyOnOk = false;
-    // Pay changes, coupon checks and gallery registrations act once however often they are
-    // resent: each carries a request key, made when it is first sent and kept for its resends.
+    // Pay changes, coupon checks, gallery registrations and the account creation act once
+    // however often they are resent: each carries a request key, made when it is first sent and
+    // kept for its resends.
     bool keyed = false;
+    // An action that outlives a lost connection: given up, it is kept in the local record with
+    // its key and sent again after the next start's account load (net/KeptActions.cpp).
+    bool kept = false;
 };
 
 // The variable that carries the request key; a server that does not know it ignores it.
@@ -60,14 +69,24 @@ inline constexpr std::string_view kRequestKeyVar = "rk";
 std::string newRequestKey();
 
 const FamilyRow& familyRow(Family family);
+// The family served at a path; nothing for a path that is none.
+std::optional<Family> familyAt(std::string_view path);
+// Whether a text is a request key as newRequestKey makes them.
+bool isRequestKey(std::string_view key);
 
 struct Request {
     Family family = Family::MyKeyCheck;
     fl::http::Form form;  // the family's variables as they were sent; a resend sends them again
     int kind = 0;         // what routes the reply beyond its variables (the fame report's kind)
     // Pay requests are numbered as they are first sent, so that an older reply never shows its
-    // balance over a newer one's; 0 until sent.
+    // balance over a newer one's where the server names no pay counter; 0 until sent.
     std::uint64_t payOrder = 0;
+    // What the reply of a kept action must still do beyond what its family does (the grant of a
+    // purchase, the pages of a registration); null for nothing more.
+    nlohmann::json sequel;
+    // The kept action that this request belongs to and that is kept in its stead when it is
+    // given up (the registration, for its pages); null: the request itself, when its family is.
+    std::shared_ptr<const Request> action;
 
     const FamilyRow& row() const { return familyRow(family); }
     // The value sent under a variable; "" when it was not sent.

@@ -69,8 +69,13 @@ void ServerClient::requestCompleteHandler(Key key, const std::string& body) {
         return;
     }
     AppRoot& root = app();
-    if (!entry.request.row().resetsCountOnlyOnOk || reply::result(*reply) == "ok") root.dataConnectCheckNum = 0;
+    const std::string result = reply::result(*reply);
+    if (!entry.request.row().resetsCountOnlyOnOk || result == "ok") root.dataConnectCheckNum = 0;
     if (entry.complete) entry.complete(entry.request, *reply);
+    // A kept action is answered once its reply has done its part; a registration's pages
+    // still follow its "ok".
+    if (entry.request.row().kept && !(entry.request.family == Family::FrameloGalleryRegister && result == "ok"))
+        keptActionDone(entry.request.var(kRequestKeyVar));
 }
 
 void ServerClient::requestHttpStatusHandler(Key key, int status) {
@@ -82,6 +87,11 @@ void ServerClient::requestHttpStatusHandler(Key key, int status) {
 
     AppRoot& root = app();
     if (root.dataConnectCheckNum >= root.dataConnectCheckMaxNum) {
+        // The server may have acted on it: the action waits in the record for the next start.
+        if (entry.request.action)
+            keptActionKeep(*entry.request.action);
+        else if (entry.request.row().kept)
+            keptActionKeep(entry.request);
         root.connectionErrorProc();
         // The request is given up: work waiting on it ends, under the connection error.
         if (entry.failure) entry.failure(entry.request);
@@ -104,7 +114,26 @@ void ServerClient::requestIoErrorHandler(Key key) {
     if (entry.failure) entry.failure(entry.request);
 }
 
-bool ServerClient::payReplyIsNewest(const Request& request) {
+namespace {
+
+std::optional<std::int64_t> payCounterOf(const nlohmann::json& object) {
+    const auto it = object.find("cashSeq");
+    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+}
+
+}  // namespace
+
+void ServerClient::payCounterLoad(const nlohmann::json& profile) { cashSeqShown_ = payCounterOf(profile); }
+
+// The counter is the server's order of its pay changes, so it holds whatever order the
+// replies and resends arrive in; the order of first sends is only the fallback.
+bool ServerClient::payReplyIsNewest(const Request& request, const nlohmann::json& reply) {
+    if (const std::optional<std::int64_t> seq = payCounterOf(reply)) {
+        if (cashSeqShown_ && *seq < *cashSeqShown_) return false;
+        cashSeqShown_ = seq;
+        return true;
+    }
     if (request.payOrder < payOrderShown_) return false;
     payOrderShown_ = request.payOrder;
     return true;

@@ -7,8 +7,9 @@
 // Kept arguments. Each request keeps what it sent (see net/Request.hpp) until its exchange
 // ends, and a resend after a lost connection sends that request's own variables again. Two
 // requests of one family in flight never share or clear each other's values. A request that
-// changes pay, uses a coupon up or adds a gallery entry also keeps its request key, by which
-// the server answers a resend without acting twice.
+// changes pay, uses a coupon up, adds a gallery entry or creates the account also keeps its
+// request key, by which the server answers a resend without acting twice. Such an action given
+// up at the connection error outlives the run in the local record (net/KeptActions.cpp).
 //
 // The retry rule. A request that comes back with HTTP status 0 (no answer) is sent again while
 // the shared count `dataConnectCheckNum` is below `dataConnectCheckMaxNum`, and the count rises
@@ -21,6 +22,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -55,9 +58,37 @@ public:
     std::size_t requestsInFlight() const { return inFlight_.size(); }
     // Whether start-up has gone past the account to the main stage.
     bool startupDone();
-    // Whether the balance of this pay request's reply may be shown: it answers a request no
-    // older than the one whose reply set the balance last. True also marks it as that one.
-    bool payReplyIsNewest(const Request& request);
+    // Whether the balance of this pay reply may be shown. A reply that names the account's pay
+    // counter `cashSeq` is shown unless its counter is older than the one shown; one without it
+    // answers a request no older than the one whose reply set the balance last. True also marks
+    // it as the one shown.
+    bool payReplyIsNewest(const Request& request, const nlohmann::json& reply);
+    // The pay counter of the account load's profile, with the balance it loads.
+    void payCounterLoad(const nlohmann::json& profile);
+
+    // ---- actions kept across a lost connection (net/KeptActions.cpp) ----
+    // An action that acts once (a pay change, a coupon check, a gallery registration) and is
+    // given up at the connection error goes into the local record with its key, its form and
+    // its sequel, before the popup shows; it leaves the record when a reply to it is read.
+    static constexpr int kKeptDays = 6;  // the server keeps its answers a week
+    void keptActionKeep(const Request& action);
+    // After the account load: the kept actions sent again as they were, oldest first, each
+    // reply doing what the first reply would have; one kept longer than kKeptDays is dropped
+    // unsent, and so is one that cannot be read or that names another account.
+    void keptActionsResend();
+    // True when the record held the action.
+    bool keptActionDone(const std::string& key);
+    // The writer's own retry is not a new action: the request of the family in flight that
+    // `same` picks (null for none), or the kept one, to be sent again as it is.
+    using Same = std::function<bool(const Request&)>;
+    Request* actionInFlight(Family family, const Same& same);
+    std::optional<Request> actionKept(Family family, const Same& same);
+    // The families' sends of a request already made: a new one, a kept one or a retry.
+    void payActionSend(Request request);
+    void couponCheckSend(Request request);
+    void keptRegistrationSend(Request request);
+    // The registration whose pages are being sent, kept in their stead when one is given up.
+    std::shared_ptr<const Request> registerAction;
 
     // ---- start-up: the account check and the account load ----
     // A stored key goes to the key check; without one the sign-up popup opens.
@@ -92,7 +123,9 @@ public:
 
     // ---- gallery registration ----
     // ad: 1 plain, 2 promoted; `sending`: the registration's.
-    void nvQuilloryFrameloGalleryRegister(int uid, const std::string& title, int ad, int sending = 0);
+    // `sequel`: the pages it registers ({"pages": [[the eight strings], ...]}), kept with it.
+    void nvQuilloryFrameloGalleryRegister(int uid, const std::string& title, int ad, int sending = 0,
+                                          nlohmann::json sequel = nullptr);
     void nvQuilloryFrameloGalleryRegisterCompleteHandler(const Request& request, const nlohmann::json& reply);
     void nvQuilloryFrameloGalleryPageRegister(int uid, int galleryNumber, int page, const PageStrings& strings,
                                               int sending = 0);
@@ -149,6 +182,7 @@ private:
     Key next_ = 1;
     std::uint64_t payOrderSent_ = 0;   // the number of the last pay request sent
     std::uint64_t payOrderShown_ = 0;  // the number of the request whose balance is shown
+    std::optional<std::int64_t> cashSeqShown_;  // the pay counter of the balance shown
     fl::http::Client* client_ = nullptr;  // the root's HTTP client, once a request has gone out
 };
 

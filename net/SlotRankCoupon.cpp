@@ -32,9 +32,30 @@ void ServerClient::nvQuilloryRankDataLoad(int type) {
     send(makeRequest(Family::RankDataLoad, {std::to_string(type)}), &ServerClient::nvQuilloryRankDataLoadCompleteHandler);
 }
 
+namespace {
+// The coupon popup waits for this request's reply (a kept one sent again after a start: not).
+constexpr int kPopupWaits = 1;
+}  // namespace
+
+// A code whose check is unfinished is not used again: the check in flight answers the popup,
+// and a kept one goes again with its key.
 void ServerClient::nvQuilloryCouponCheck(int uid, const std::string& code, const std::string& use) {
-    send(makeRequest(Family::CouponCheck, {std::to_string(uid), code, use}),
-         &ServerClient::nvQuilloryCouponCheckCompleteHandler);
+    Request request = makeRequest(Family::CouponCheck, {std::to_string(uid), code, use}, kPopupWaits);
+    const Same same = [&](const Request& r) { return r.var("ud") == request.var("ud") && r.var("cp") == code; };
+    if (Request* running = actionInFlight(Family::CouponCheck, same)) {
+        running->kind = kPopupWaits;
+        return;
+    }
+    if (std::optional<Request> kept = actionKept(Family::CouponCheck, same)) {
+        request = std::move(*kept);
+        request.kind = kPopupWaits;
+    }
+    couponCheckSend(std::move(request));
+}
+
+void ServerClient::couponCheckSend(Request request) {
+    requestSend(std::move(request),
+                [this](const Request& r, const json& reply) { nvQuilloryCouponCheckCompleteHandler(r, reply); });
 }
 
 // The type that the request sent names the lists; a reply without rows keeps them, so that
@@ -100,10 +121,11 @@ const char* couponErrorText(const std::string& message) {
 
 // An accepted coupon is granted even when its popup has been closed meanwhile; the popup is
 // answered only while it still asks for the code, never one that has taken its place.
-void ServerClient::nvQuilloryCouponCheckCompleteHandler(const Request&, const json& reply) {
+void ServerClient::nvQuilloryCouponCheckCompleteHandler(const Request& request, const json& reply) {
     AppRoot& root = app();
     messageclip& popup = *root.messageMC;
-    const bool asking = root.isMessageNum == 1 && popup.currentFrameLabel() == "coupon";
+    const bool asking =
+        request.kind == kPopupWaits && root.isMessageNum == 1 && popup.currentFrameLabel() == "coupon";
     const std::string result = reply::result(reply);
     if (result == "ok") {
         const int type = reply::number(reply, "cType");

@@ -173,14 +173,23 @@ void introclip::nvQuilloryIDCheckCompleteHandler(const Request& request, const n
     }
 }
 
+// A creation that got no answer may have made the account: the writer's next try with the same
+// name and referrer goes with its key, and the server answers with that account.
 void introclip::nvQuilloryIDMake(const std::string& name, const std::string& referrer) {
+    Request request = makeRequest(Family::IDMake, {name, referrer});
+    if (unanswered_.family == Family::IDMake && unanswered_.var("un") == name && unanswered_.var("fc") == referrer)
+        request.form = unanswered_.form;
     root.requestSend(
-        makeRequest(Family::IDMake, {name, referrer}),
+        std::move(request),
         [this](const Request& r, const nlohmann::json& reply) { nvQuilloryIDMakeCompleteHandler(r, reply); }, {},
-        [this](const Request&) { requestFailedShow(Line::Name); });
+        [this](const Request& r) {
+            unanswered_ = r;
+            requestFailedShow(Line::Name);
+        });
 }
 
 void introclip::nvQuilloryIDMakeCompleteHandler(const Request&, const nlohmann::json& reply) {
+    unanswered_ = Request();
     const std::string result = reply::result(reply);
     const std::string message = reply::message(reply);
     const bool answered = result == "ok" || result == "error";

@@ -57,6 +57,8 @@ public:
     void txtUniquecodeClick();
 
 private:
+    Request unanswered_;  // the last account creation that ended without a reply to read
+
     bool formPress();
     std::string typedOrAsk(const char* field, const char* line, const char* ask);
     void introSet();

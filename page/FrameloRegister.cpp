@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AppRoot.hpp"
 #include "app/messageclip.hpp"
 #include "editor/menuclip2.hpp"
@@ -32,7 +34,14 @@ void registerEnd(AppRoot& r) {
     r.frameloGalleryRegisterAdverNum = 1;
 }
 
-// A new registration: whatever an earlier one left is cleared, the kind chosen is kept.
+// Page p of a registration's source: 1 the editing pages, 2 a stored slot.
+const PageData& registerPage(const AppRoot& r, int source, int slot, int p) {
+    return source == 1 ? r.tempFramelo[p] : r.myFrameloData[slot][p];
+}
+
+// A new registration: whatever an earlier one left is cleared, the kind chosen is kept. The
+// request holds its pages, so that a registration kept past a lost connection can be finished
+// after the next start.
 void registerStart(AppRoot& r, int source, int slot, int pages) {
     const int ad = r.frameloGalleryRegisterAdverNum == 2 ? 2 : 1;
     registerEnd(r);
@@ -40,7 +49,15 @@ void registerStart(AppRoot& r, int source, int slot, int pages) {
     r.registerSourceNum = source;
     r.dataRegisterSlotNum = slot;
     r.dataRegisterMaxPageNum = pages;
-    r.nvQuilloryFrameloGalleryRegister(r.myUid, r.frameloGalleryRegisterTitle, ad, r.registerSending.start(0));
+    nlohmann::json kept = nlohmann::json::array();
+    for (int p = 1; p <= pages; ++p) {
+        const PageStrings strings = pageStrings(registerPage(r, source, slot, p));
+        nlohmann::json texts = nlohmann::json::array();
+        for (const auto field : PageStrings::fields) texts.push_back(strings.*field);
+        kept.push_back(std::move(texts));
+    }
+    r.nvQuilloryFrameloGalleryRegister(r.myUid, r.frameloGalleryRegisterTitle, ad, r.registerSending.start(0),
+                                       {{"pages", std::move(kept)}});
 }
 
 // Page p of the batch is acknowledgement p - 1; a batch sent again (after a lost page) is a new
@@ -104,12 +121,12 @@ void AppRoot::frameloGalleryDataRegister(int slot, int pages) {
 
 void AppRoot::frameloMakeFrameloGalleryDataPageRegister(int gn, int pages) {
     if (gn <= 0 || !validPages(pages)) return;
-    pagesSend(*this, gn, pages, [this](int p) -> const PageData& { return tempFramelo[p]; });
+    pagesSend(*this, gn, pages, [this](int p) -> const PageData& { return registerPage(*this, 1, 0, p); });
 }
 
 void AppRoot::frameloGalleryDataPageRegister(int gn, int slot, int pages) {
     if (gn <= 0 || !validSlot(slot) || !validPages(pages)) return;
-    pagesSend(*this, gn, pages, [this, slot](int p) -> const PageData& { return myFrameloData[slot][p]; });
+    pagesSend(*this, gn, pages, [this, slot](int p) -> const PageData& { return registerPage(*this, 2, slot, p); });
 }
 
 // The promoted entry's fee is taken only once every page is stored.
@@ -117,8 +134,11 @@ void AppRoot::frameloGalleryRegisterDoneCheckProc() {
     if (!registerSending.running() || dataRegisterCountMaxNum == 0 ||
         dataRegisterCheckCountNum < dataRegisterCountMaxNum)
         return;
-    const bool promoted = frameloGalleryRegisterAdverNum == 2;
+    const bool kept = registerAction && registerAction->sequel.is_object() && registerAction->sequel.contains("kept");
+    const bool stillKept = registerAction && keptActionDone(registerAction->var(kRequestKeyVar));
+    const bool promoted = frameloGalleryRegisterAdverNum == 2 && (!kept || stillKept);
     registerEnd(*this);
+    registerAction.reset();
     if (promoted) payMinusProc(5);
     messageMC->gotoAndStop("myframeloregisterend");
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/LocalRecord.hpp"
 
@@ -236,6 +237,33 @@ TEST(LocalRecord, ResetWritesEveryDefaultOutAtOnce) {
     again.nvQuilloryDataAllLoad();
     EXPECT_EQ(next.qlyGameIdInfoString, "signed-up");
     EXPECT_EQ(next.isQlySoundNum, 1);
+}
+
+// Each kept action is a text that the server client judges; anything else in the list, or a
+// value that is no list, counts as none. The list goes out at once and leaves with the reset.
+TEST(LocalRecord, KeptActionsAreTextsWrittenOutAtOnceAndClearedByTheReset) {
+    Fixture f;
+    f.io.values = storedRecord();
+    f.io.values["keptActionArray"] = json::array({"first", 5, json::object(), "second"});
+    f.record.nvQuilloryDataAllLoad();
+    EXPECT_EQ(f.record.keptActionArray, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(fieldsOf(f.state), storedRecord());  // the other keys read as ever
+
+    f.io.values["keptActionArray"] = "not a list";
+    f.record.nvQuilloryDataAllLoad();
+    EXPECT_TRUE(f.record.keptActionArray.empty());
+
+    f.record.saveKeptActionArray({"third"});
+    EXPECT_EQ(f.io.values.at("keptActionArray"), json::array({"third"}));
+    EXPECT_EQ(f.io.flushes, 1);
+    f.record.saveKeptActionArray({});
+    EXPECT_FALSE(f.io.values.contains("keptActionArray"));
+    EXPECT_EQ(f.io.flushes, 2);
+
+    f.record.saveKeptActionArray({"fourth"});
+    f.record.nvQuilloryInitSaveData();
+    EXPECT_TRUE(f.record.keptActionArray.empty());
+    EXPECT_FALSE(f.io.values.contains("keptActionArray"));
 }
 
 TEST(LocalRecord, WithoutAnOpenRecordOnlyFieldsChange) {

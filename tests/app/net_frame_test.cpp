@@ -83,7 +83,7 @@ TEST_F(FrameTest, EveryFamilySendsItsPathAndVariables) {
          {{"ud", "7"}, {"cp", "BONUS50"}, {"lg", "Coupon Use"}}},
     };
     // The families that act once however often they are resent add their request key.
-    const std::set<std::string> keyed = {kPayPlus, kPayMinus, "/Framelo/func_No5", "/Framelo/func_No23"};
+    const std::set<std::string> keyed = {kPayPlus, kPayMinus, kMakeId, "/Framelo/func_No5", "/Framelo/func_No23"};
     ASSERT_EQ(cases.size(), kFamilyCount);
     for (const Case& c : cases) {
         const std::size_t before = sent().size();

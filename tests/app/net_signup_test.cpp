@@ -2,6 +2,7 @@
 // and referral numbers, login by account code, and the busy flag.
 
 #include "tests/app/net_fixture.hpp"
+#include "tests/app/net_request_key.hpp"
 
 namespace framelo::test {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(SignUpTest, WithANameTheNameIsCheckedThenTheAccountMadeAndLoaded) {
 
     pump();
     ASSERT_EQ(sentTo(kMakeId).size(), 1u);
-    EXPECT_EQ(sentTo(kMakeId)[0], (fl::http::FormMap{{"un", "별빛작가"}, {"fc", "1234567"}}));
+    EXPECT_EQ(withoutKey(sentTo(kMakeId)[0]), (fl::http::FormMap{{"un", "별빛작가"}, {"fc", "1234567"}}));
 
     pump();
     // The new key is stored and checked; the popup closes before that check is answered.
@@ -84,7 +85,7 @@ TEST_F(SignUpTest, WithoutANameTheAccountIsMadeAtOnce) {
     EXPECT_EQ(root->introMC->typNum, 2);
     EXPECT_TRUE(sentTo(kNameCheck).empty());
     ASSERT_EQ(sentTo(kMakeId).size(), 1u);
-    EXPECT_EQ(sentTo(kMakeId)[0], (fl::http::FormMap{{"un", "NoName"}, {"fc", ""}}));
+    EXPECT_EQ(withoutKey(sentTo(kMakeId)[0]), (fl::http::FormMap{{"un", "NoName"}, {"fc", ""}}));
     pump();
     EXPECT_EQ(root->isRecommender, 0);
     expectSignedIn("NEW-KEY-8", 8);
@@ -229,6 +230,33 @@ TEST_F(SignUpTest, LostRequestsOfTheFormResendThemselves) {
     EXPECT_EQ(sentTo(kKeyCheck)[1].at("mk"), "KEY-7");
     pump();
     EXPECT_EQ(root->isIntroMcNum, 0);
+}
+
+// A creation given up at the connection error may have made the account: the writer's next
+// press with the same name and referrer goes with its key; another referrer is a new request.
+TEST_F(SignUpTest, APressAfterACreationWithoutAnAnswerGoesWithItsKey) {
+    transport->setOffline(true);
+    press("btn_create2");
+    pump(6);
+    ASSERT_EQ(root->isMessageFrame, "connectionerror");
+    ASSERT_EQ(sentTo(kMakeId).size(), 4u);
+    const std::string key = sentTo(kMakeId)[0].at("rk");
+    EXPECT_EQ(sentTo(kMakeId)[3].at("rk"), key);
+    root->messageMCClose();
+    transport->setOffline(false);
+    root->dataConnectCheckNum = 0;
+
+    script(kMakeId, {{"result", "error"}, {"message", "NotFound_Recom"}});
+    press("btn_create2");
+    pump();
+    EXPECT_EQ(sentTo(kMakeId)[4].at("rk"), key);
+    // Answered: the next press, with a referrer now, is an action of its own.
+    typeInto("introMC.txt_referrer", "1234567");
+    scriptCreated();
+    press("btn_create2");
+    pump();
+    EXPECT_NE(sentTo(kMakeId)[5].at("rk"), key);
+    expectSignedIn("NEW-KEY-8", 8);
 }
 
 }  // namespace

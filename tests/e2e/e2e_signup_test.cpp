@@ -1,8 +1,14 @@
 // Sign-up and login against the stand-in server's own answers, in this process: taken names,
-// nameless accounts, referral numbers and what they report, unknown codes, lost connections.
+// nameless accounts, referral numbers and what they report, unknown codes, lost connections;
+// and over real HTTP, an account creation whose replies are lost makes one account.
 
+#include <tuple>
+
+#include "localserver/Database.hpp"
+#include "localserver/HttpFront.hpp"
 #include "localserver/Server.hpp"
 #include "net/introclip.hpp"
+#include "platform/http/CurlTransport.hpp"
 #include "platform/http/InProcessTransport.hpp"
 #include "tests/e2e/e2e_phone.hpp"
 
@@ -102,6 +108,63 @@ TEST_F(SignUpOnServer, LostConnectionsOnTheWayInAreSentAgain) {
     EXPECT_EQ(phone->root->dataConnectCheckNum, 0);
     EXPECT_EQ(phone->root->isMessageNum, 0);
 }
+
+class SignUpOverHttp : public ::testing::TestWithParam<std::tuple<std::string, int>> {
+protected:
+    SignUpOverHttp() : server(options()) {}
+    localserver::Options options() {
+        localserver::Options o;
+        o.dbPath = (dir / "server.db").string();
+        return o;
+    }
+    void SetUp() override { ASSERT_TRUE(front.start(0)); }
+    void TearDown() override {
+        phone.reset();
+        front.stop();
+    }
+    std::int64_t accounts() {
+        localserver::Database db((dir / "server.db").string());
+        auto count = db.prepare("SELECT COUNT(*) FROM accounts");
+        return count.step() ? count.integer(0) : -1;
+    }
+
+    TempDir dir{"signup-http"};
+    localserver::Server server;
+    localserver::HttpFront front{server};
+    std::unique_ptr<Phone> phone;
+};
+
+// The resend meets the account its lost first send made, and the phone signs in to it.
+TEST_P(SignUpOverHttp, LostRepliesOfTheAccountCreationMakeOneAccountAndThePhoneIsSignedInToIt) {
+    const auto& [name, lost] = GetParam();
+    phone = std::make_unique<Phone>(
+        dir / "phone", "http://127.0.0.1:" + std::to_string(front.port()),
+        std::make_unique<fl::http::CurlTransport>(std::chrono::seconds(5), std::chrono::seconds(10)));
+    phone->start();
+    ASSERT_TRUE(phone->runUntil([&] { return phone->root->isIntroMcNum == 1; }));
+    phone->tap("introMC.btn_next");
+    server.loseReplyNext("/Framelo/Make_id", lost);
+    if (name.empty()) {
+        phone->tap("introMC.btn_create2");
+    } else {
+        phone->typeInto("introMC.txt_createname", name);
+        phone->tap("introMC.btn_create");
+    }
+    ASSERT_TRUE(phone->runToMainMenu());
+    EXPECT_EQ(accounts(), 1);
+    EXPECT_EQ(phone->root->qlyGameUserName, name.empty() ? "NoName" : name);
+    const auto load = nlohmann::json::parse(
+        server.handle("/Framelo/Load_Data", {{"ud", std::to_string(phone->root->myUid)}}).body);
+    EXPECT_EQ(load["info"][0]["qlyGameIdInfoString"], phone->root->qlyGameIdInfoString);
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedAndNameless, SignUpOverHttp,
+                         ::testing::Combine(::testing::Values(std::string("유실작가"), std::string()),
+                                            ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).empty() ? "Nameless" : "Named") + "Lost" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace framelo::e2e

@@ -1,9 +1,14 @@
 // Pay over real HTTP against the stand-in server: every request that takes or adds pay, uses
 // a coupon up or adds a gallery entry acts once when its reply is lost after the server acted,
-// and the phone shows the server's balance; a set whose flags save is refused stays the
-// writer's through the next start, paid once.
+// also when every send loses it and the action is finished after the next start, and the phone
+// shows the server's balance in whatever order the pay replies come; a set whose flags save is
+// refused stays the writer's through the next start, paid once.
 
+#include <chrono>
+#include <functional>
+#include <ostream>
 #include <tuple>
+#include <vector>
 
 #include "app/messageclip.hpp"
 #include "localserver/HttpFront.hpp"
@@ -44,8 +49,9 @@ protected:
             if (ask("/Framelo/func_No17", {{"sn", std::to_string(sn)}})["message"] != "NotFound") ++n;
         return n;
     }
-    // Slot 1's one page registered in the gallery, promoted, through its popups.
-    void registerPromoted() {
+    // Slot 1's one page registered in the gallery, promoted, through its popups up to the
+    // registration's send.
+    void registerPromotedSend() {
         PageData page;
         page.BgNum = {"1", "2", "0"};
         root().myFrameloData[1][1] = page;
@@ -61,8 +67,20 @@ protected:
         phone->tap("messageMC.mc_adverbtn20");
         root().messageMC->field("txt_title20")->setText("한 번만");
         phone->tap("messageMC.btn_yes20");
+    }
+    void registerPromoted() {
+        ASSERT_NO_FATAL_FAILURE(registerPromotedSend());
         ASSERT_TRUE(reaches("myframeloregisterend"));
     }
+    // The app starts again on the same folder and server, up to the main menu with nothing in
+    // flight.
+    void restart() {
+        phone->start();
+        root().tutorialInfoArray = {"1", "1", "1", "1", "1"};
+        ASSERT_TRUE(phone->runToMainMenu());
+        ASSERT_TRUE(settled());
+    }
+    bool keeps() { return phone->record->has("keptActionArray"); }
 };
 
 enum class Action { setPurchase, famePurchase, payAddition, coupon, registration };
@@ -145,6 +163,127 @@ TEST_F(PayOverHttp, ASetWhoseFlagsSaveIsRefusedIsOwnedAfterTheNextStartAndPaidOn
     EXPECT_EQ(serverPay(), paid);
     EXPECT_EQ(root().qlyGameCashNum, paid);
     EXPECT_FALSE(phone->record->has("pendingFullSetItemArray"));  // acknowledged: nothing left to send
+}
+
+enum class Kept { setPurchase, payAddition, coupon, registration };
+struct KeptCase {
+    const char* name;
+    Kept action;
+    const char* lost;   // the path whose every send loses its reply
+    bool pressedAgain;  // the writer presses the same button again before the restart
+};
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptOverHttp : public PayOverHttp, public ::testing::WithParamInterface<KeptCase> {};
+
+// Every send of the request loses its reply after the server acted: the connection error shows
+// with the action kept, and the next start (or the writer's own retry) finishes it once.
+TEST_P(KeptOverHttp, AnActionWhoseEverySendLostItsReplyIsDoneOnceAfterTheNextStart) {
+    const KeptCase& c = GetParam();
+    fund(100);
+    server.loseReplyNext(c.lost, 4);
+    auto act = [&] {
+        switch (c.action) {
+        case Kept::setPurchase: buyFullSet(2); break;
+        case Kept::payAddition: root().payPlusProc(20); break;
+        case Kept::coupon: root().nvQuilloryCouponCheck(root().myUid, "BONUS50", "Coupon Use"); break;
+        case Kept::registration: registerPromotedSend(); break;
+        }
+    };
+    act();
+    const int price = root().shopBuyItemPrice;
+    ASSERT_TRUE(reaches("connectionerror"));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(keeps());
+    if (c.pressedAgain) {
+        root().messageMCClose();
+        act();
+        if (c.action == Kept::setPurchase) {
+            EXPECT_TRUE(reaches("fullsetitembuydone"));
+        }
+        if (c.action == Kept::registration) {
+            EXPECT_TRUE(reaches("myframeloregisterend"));
+        }
+        ASSERT_TRUE(settled());
+        EXPECT_FALSE(keeps());
+    }
+    ASSERT_NO_FATAL_FAILURE(restart());
+
+    switch (c.action) {
+    case Kept::setPurchase:
+        EXPECT_EQ(serverPay(), 100 - price);
+        EXPECT_EQ(account()["fullSetItemInfoArray"].get<std::string>().substr(2, 1), "1");
+        EXPECT_EQ(root().fullSetItemInfoArray[1], "1");
+        break;
+    case Kept::payAddition: EXPECT_EQ(serverPay(), 120); break;
+    case Kept::coupon:
+        EXPECT_EQ(serverPay(), 150);  // the coupon's 50 pay, once
+        EXPECT_EQ(ask("/Framelo/func_No23", {{"ud", uid()}, {"cp", "BONUS50"}, {"lg", "Coupon Use"}})["message"],
+                  "UseCounpon");
+        break;
+    case Kept::registration:
+        EXPECT_EQ(galleryEntries(), 1);
+        EXPECT_EQ(ask("/Framelo/func_No17", {{"sn", "1"}})["result"], "ok");  // with its page
+        EXPECT_EQ(serverPay(), 100 - 5);
+        break;
+    }
+    EXPECT_EQ(root().qlyGameCashNum, serverPay());
+    EXPECT_FALSE(keeps());
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySendLost, KeptOverHttp,
+                         ::testing::Values(
+                             KeptCase{"SetPurchase", Kept::setPurchase, "/Framelo/func_No2", false},
+                             KeptCase{"SetPurchasePressedAgain", Kept::setPurchase, "/Framelo/func_No2", true},
+                             KeptCase{"PayAddition", Kept::payAddition, "/Framelo/func_No1", false},
+                             KeptCase{"Coupon", Kept::coupon, "/Framelo/func_No23", false},
+                             KeptCase{"CouponPressedAgain", Kept::coupon, "/Framelo/func_No23", true},
+                             KeptCase{"Registration", Kept::registration, "/Framelo/func_No5", false},
+                             KeptCase{"RegistrationPressedAgain", Kept::registration, "/Framelo/func_No5", true},
+                             KeptCase{"RegistrationPage", Kept::registration, "/Framelo/func_No6", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pay +20 and then pay -10, each one's first copy or reply lost, or both replies held and let
+// go in either order: once both are answered the phone shows the server's balance.
+TEST_F(PayOverHttp, ThePayShownIsTheServersInEveryOrderOfTwoPayReplies) {
+    struct Order {
+        const char* name;
+        std::function<void(localserver::Server&)> fault;
+        bool held;
+        bool newestFirst;
+    };
+    const std::vector<Order> orders = {
+        {"the +20's first copy never arrives, its resend answers last",
+         [](localserver::Server& s) {
+             s.loseNext("/Framelo/func_No1");
+             s.delayNext("/Framelo/func_No1", std::chrono::milliseconds(300));
+         },
+         false, false},
+        {"the +20's reply is lost after it acted",
+         [](localserver::Server& s) { s.loseReplyNext("/Framelo/func_No1"); }, false, false},
+        {"the -10's first copy never arrives", [](localserver::Server& s) { s.loseNext("/Framelo/func_No2"); },
+         false, false},
+        {"the -10's reply is lost after it acted",
+         [](localserver::Server& s) { s.loseReplyNext("/Framelo/func_No2"); }, false, false},
+        {"both held, the newer let go first", [](localserver::Server& s) { s.holdNext("", 2); }, true, true},
+        {"both held, the older let go first", [](localserver::Server& s) { s.holdNext("", 2); }, true, false},
+    };
+    fund(100);
+    int expected = 100;
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        order.fault(server);
+        root().payPlusProc(20);
+        root().payMinusProc(10);
+        expected += 10;
+        if (order.held) {
+            ASSERT_TRUE(phone->runUntil([&] { return server.heldCount() == 2; }));
+            server.releaseAllHeld(order.newestFirst);
+        }
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(serverPay(), expected);
+        EXPECT_EQ(root().qlyGameCashNum, expected);
+    }
 }
 
 }  // namespace
