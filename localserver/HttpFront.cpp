@@ -3,11 +3,13 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <microhttpd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -15,8 +17,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "localserver/Server.hpp"
 
@@ -97,6 +101,84 @@ struct Head {
   }
 };
 
+// A refused request's client may still be sending its body, and a socket closed with bytes unread
+// resets the connection, which can make the client lose the answer before it reads it. Such a
+// socket is kept here once its answer is out, its sending side shut, and what still comes is read
+// and dropped until the client closes, is quiet for a while, or a few seconds have passed.
+class Linger {
+ public:
+  Linger() : thread_([this] { run(); }) {}
+  ~Linger() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+    for (const Entry& e : entries_) ::close(e.fd);
+  }
+
+  void add(int fd) {
+    ::shutdown(fd, SHUT_WR);
+    const auto now = std::chrono::steady_clock::now();
+    {
+      std::lock_guard lock(mutex_);
+      entries_.push_back({fd, now + kQuiet, now + kMost});
+    }
+    wake_.notify_all();
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kQuiet{500};
+  static constexpr std::chrono::milliseconds kMost{5000};
+
+  struct Entry {
+    int fd;
+    std::chrono::steady_clock::time_point quietUntil, until;
+  };
+
+  void run() {
+    std::vector<pollfd> polls;
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+      if (entries_.empty()) {
+        wake_.wait(lock);
+        continue;
+      }
+      polls.clear();
+      for (const Entry& e : entries_) polls.push_back({e.fd, POLLIN, 0});
+      lock.unlock();
+      ::poll(polls.data(), polls.size(), 50);
+      lock.lock();
+      // Entries only grow while unlocked, so the first polls.size() are the ones polled.
+      const auto now = std::chrono::steady_clock::now();
+      for (std::size_t i = polls.size(); i-- > 0;) {
+        Entry& e = entries_[i];
+        bool over = now >= e.until || now >= e.quietUntil;
+        if (polls[i].revents != 0) {
+          char sink[16384];
+          const ssize_t n = ::recv(e.fd, sink, sizeof sink, MSG_DONTWAIT);
+          if (n > 0) {
+            e.quietUntil = now + kQuiet;
+          } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            over = true;
+          }
+        }
+        if (over) {
+          ::close(e.fd);
+          entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<Entry> entries_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
 }  // namespace
 
 // One request from its head to its answer. Shared with the server's delivery, which can come on
@@ -109,6 +191,7 @@ struct Exchange {
   bool over = false;  // the body passed kMaxBody; the rest is read and dropped
   std::uint64_t dropped = 0;
   bool submitted = false;
+  bool answered = false;
   bool suspended = false;
   bool ended = false;  // the library has finished with the connection
   std::optional<Reply> reply;
@@ -128,16 +211,23 @@ struct HttpFront::Impl {
   std::multimap<std::chrono::steady_clock::time_point, std::shared_ptr<Exchange>> timers;
   std::thread timerThread;
   bool stopping = false;
+  std::set<MHD_Connection*> closing;  // answered with Connection: close
+  Linger linger;
+  int unanswered = 0;  // submitted exchanges whose reply is not yet queued
 
-  static MHD_Result respond(MHD_Connection* c, unsigned status, const std::string& body, bool close,
-                            const char* allow = nullptr) {
+  MHD_Result respond(MHD_Connection* c, unsigned status, const std::string& body, bool close,
+                     const char* allow = nullptr) {
     MHD_Response* r =
         MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
     if (!r) return MHD_NO;
     MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, kJson);
     // The library ends the connection after a reply that says so; nothing after a refused
     // request is read.
-    if (close) MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
+    if (close) {
+      MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
+      std::lock_guard lock(mutex);
+      closing.insert(c);
+    }
     if (allow) MHD_add_response_header(r, MHD_HTTP_HEADER_ALLOW, allow);
     const MHD_Result queued = MHD_queue_response(c, status, r);
     MHD_destroy_response(r);
@@ -223,7 +313,11 @@ struct HttpFront::Impl {
     }
     if (ex->over) return respond(c, MHD_HTTP_CONTENT_TOO_LARGE, kUnusableBody, true);
     if (!ex->submitted) {
-      ex->submitted = true;
+      {
+        std::lock_guard lock(mutex);
+        ex->submitted = true;
+        ++unanswered;
+      }
       // Only a form body counts: a query string is not part of the protocol.
       const Form form = ex->form ? decodeForm(ex->body) : Form{};
       ex->body.clear();
@@ -235,6 +329,7 @@ struct HttpFront::Impl {
     if (ex->reply && (!ex->due || std::chrono::steady_clock::now() >= *ex->due)) {
       Reply reply = std::move(*ex->reply);
       ex->reply.reset();
+      answer(*ex);
       lock.unlock();
       return reply.status == 0 ? lose(c) : respond(c, static_cast<unsigned>(reply.status), reply.body, false);
     }
@@ -244,6 +339,13 @@ struct HttpFront::Impl {
     MHD_suspend_connection(c);
     if (ex->reply) addTimer(ex);
     return MHD_YES;
+  }
+
+  // Called with the lock held.
+  void answer(Exchange& ex) {
+    if (ex.answered || !ex.submitted) return;
+    ex.answered = true;
+    if (--unanswered == 0) wake.notify_all();
   }
 
   void addTimer(const std::shared_ptr<Exchange>& ex) {
@@ -305,12 +407,22 @@ struct HttpFront::Impl {
     }
   }
 
-  void completed(void** context) {
+  void completed(MHD_Connection* c, void** context, MHD_RequestTerminationCode how) {
+    {
+      std::lock_guard lock(mutex);
+      if (closing.erase(c) != 0 && how != MHD_REQUEST_TERMINATED_DAEMON_SHUTDOWN) {
+        // The library closes its descriptor; this one keeps the socket while the client finishes.
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const int fd = info ? ::fcntl(info->connect_fd, F_DUPFD_CLOEXEC, 0) : -1;
+        if (fd >= 0) linger.add(fd);
+      }
+    }
     if (!*context) return;
     auto* ex = static_cast<std::shared_ptr<Exchange>*>(*context);
     {
       std::lock_guard lock(mutex);
       (*ex)->ended = true;
+      answer(**ex);
     }
     delete ex;
     *context = nullptr;
@@ -348,9 +460,9 @@ bool HttpFront::start(int port) {
                                                void** context) {
     return static_cast<Impl*>(cls)->request(c, url, method, data, size, context);
   };
-  const MHD_RequestCompletedCallback done = [](void* cls, MHD_Connection*, void** context,
-                                               MHD_RequestTerminationCode) {
-    static_cast<Impl*>(cls)->completed(context);
+  const MHD_RequestCompletedCallback done = [](void* cls, MHD_Connection* c, void** context,
+                                               MHD_RequestTerminationCode how) {
+    static_cast<Impl*>(cls)->completed(c, context, how);
   };
   impl_->stopping = false;
   impl_->daemon = MHD_start_daemon(
@@ -381,7 +493,9 @@ void HttpFront::stop() {
   impl_->server.releaseAllHeld();
   impl_->flushTimers();
   {
-    std::lock_guard lock(impl_->mutex);
+    // The released replies go out before the connections are closed.
+    std::unique_lock lock(impl_->mutex);
+    impl_->wake.wait_for(lock, std::chrono::seconds(2), [this] { return impl_->unanswered == 0; });
     impl_->stopping = true;
   }
   impl_->wake.notify_all();

@@ -15,6 +15,7 @@ namespace framelo::localserver::test {
 struct RawReply {
   std::string bytes;
   bool closed = false;  // the server ended the connection
+  bool sentAll = false;  // every byte of the request went out
   std::chrono::milliseconds took{0};  // until it ended, or until the wait was over
 };
 
@@ -37,12 +38,14 @@ inline RawReply sendRaw(int port, const std::string& request, int waitMs = 5000)
   const int fd = connectTo(port);
   if (fd < 0) return out;
   const auto start = std::chrono::steady_clock::now();
-  std::thread sender([fd, &request] {
-    for (std::size_t sent = 0; sent < request.size();) {
+  std::thread sender([fd, &request, &out] {
+    std::size_t sent = 0;
+    while (sent < request.size()) {
       const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
       if (n <= 0) break;
       sent += static_cast<std::size_t>(n);
     }
+    out.sentAll = sent == request.size();
   });
   const auto until = start + std::chrono::milliseconds(waitMs);
   char buf[65536];

@@ -152,6 +152,16 @@ TEST_F(Http, ABodyOverTheLimitIsRefusedAndTheConnectionClosed) {
   EXPECT_EQ(promised.bytes.rfind("HTTP/1.1 413", 0), 0u) << promised.bytes;
   EXPECT_NE(promised.bytes.find("Connection: close"), std::string::npos);
   EXPECT_NE(promised.bytes.find("InvalidParameter"), std::string::npos);
+
+  // A client that sends such a body all the same can send it whole and read the answer: the
+  // connection is not reset under it.
+  for (int i = 0; i < 3; ++i) {
+    const std::string body = "un=x&pad=" + std::string(4 * HttpFront::kMaxBody, 'a');
+    const RawReply sent = sendRaw(front, rawPost(front, "Content-Length: " + std::to_string(body.size()) + "\r\n") + body);
+    EXPECT_TRUE(sent.sentAll);
+    EXPECT_TRUE(sent.closed);
+    EXPECT_EQ(sent.bytes.rfind("HTTP/1.1 413", 0), 0u) << sent.bytes;
+  }
 }
 
 TEST_F(Http, RequestsNamedForAnotherHostOrSentByAWebPageAreRefused) {
