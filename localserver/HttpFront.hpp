@@ -1,5 +1,6 @@
 #pragma once
 // Serves a Server over HTTP on the loopback address only.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,16 @@ class HttpFront {
   // Releases held replies, then stops serving and joins the thread. Safe to call twice.
   void stop();
 
+  // The front's limits. A request past one is refused and its connection ended.
   static constexpr const char* kAddress = "127.0.0.1";
+  static constexpr std::size_t kMaxHead = 64 * 1024;  // request line and header lines
   static constexpr std::size_t kMaxBody = 1 << 20;
+  // A chunked body over kMaxBody is read to its end for its 413; past this the connection is cut.
+  static constexpr std::size_t kMaxDroppedBody = 16 * kMaxBody;
+  static constexpr int kIdleSeconds = 10;  // a connection that sends nothing this long is closed
+  // Room for 200 clients at once, next to hundreds of idle or slow ones.
+  static constexpr int kMaxConnections = 1000;
+  static constexpr int kThreads = 4;  // the library's polling threads
 
  private:
   struct Impl;

@@ -7,7 +7,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev
   libsdl2-dev libsdl2-mixer-dev
   libcurl4-openssl-dev ca-certificates
-  nlohmann-json3-dev libcpp-httplib-dev libsqlite3-dev
+  nlohmann-json3-dev libmicrohttpd-dev libcpp-httplib-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-nanum-extra fontconfig
   xvfb xauth xdg-utils

@@ -4,16 +4,11 @@
 #include <future>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <httplib.h>
 
 #include "localserver/HttpFront.hpp"
 #include "tests/localserver/Fixture.hpp"
+#include "tests/localserver/RawSocket.hpp"
 
 namespace framelo::localserver::test {
 namespace {
@@ -33,53 +28,8 @@ httplib::Client clientFor(const HttpFront& f) {
   return c;
 }
 
-// Raw bytes to the front, for requests that the library's client will not make. A sender thread
-// writes while this reads, so a large body cannot stall against an unread reply.
-struct RawReply {
-  std::string bytes;
-  bool closed = false;  // the server ended the connection
-};
-
 RawReply sendRaw(const HttpFront& f, const std::string& request, int waitMs = 5000) {
-  RawReply out;
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(f.port()));
-  ::inet_pton(AF_INET, HttpFront::kAddress, &a.sin_addr);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    ::close(fd);
-    return out;
-  }
-  std::thread sender([fd, &request] {
-    for (std::size_t sent = 0; sent < request.size();) {
-      const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-      if (n <= 0) break;
-      sent += static_cast<std::size_t>(n);
-    }
-  });
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-  char buf[65536];
-  while (std::chrono::steady_clock::now() < until) {
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 50) <= 0) continue;
-    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-    if (n <= 0) {
-      out.closed = true;
-      break;
-    }
-    out.bytes.append(buf, static_cast<std::size_t>(n));
-  }
-  ::shutdown(fd, SHUT_RDWR);
-  sender.join();
-  ::close(fd);
-  return out;
-}
-
-std::size_t countOf(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
+  return test::sendRaw(f.port(), request, waitMs);
 }
 
 std::string rawPost(const HttpFront& f, const std::string& headers) {
@@ -202,6 +152,16 @@ TEST_F(Http, ABodyOverTheLimitIsRefusedAndTheConnectionClosed) {
   EXPECT_EQ(promised.bytes.rfind("HTTP/1.1 413", 0), 0u) << promised.bytes;
   EXPECT_NE(promised.bytes.find("Connection: close"), std::string::npos);
   EXPECT_NE(promised.bytes.find("InvalidParameter"), std::string::npos);
+
+  // A client that sends such a body all the same can send it whole and read the answer: the
+  // connection is not reset under it.
+  for (int i = 0; i < 3; ++i) {
+    const std::string body = "un=x&pad=" + std::string(4 * HttpFront::kMaxBody, 'a');
+    const RawReply sent = sendRaw(front, rawPost(front, "Content-Length: " + std::to_string(body.size()) + "\r\n") + body);
+    EXPECT_TRUE(sent.sentAll);
+    EXPECT_TRUE(sent.closed);
+    EXPECT_EQ(sent.bytes.rfind("HTTP/1.1 413", 0), 0u) << sent.bytes;
+  }
 }
 
 TEST_F(Http, RequestsNamedForAnotherHostOrSentByAWebPageAreRefused) {
@@ -260,6 +220,36 @@ TEST_F(Http, ALostConnectionGivesTheClientNoReply) {
   auto next = c.Post("/Framelo/Chk_Uname", "un=x", "application/x-www-form-urlencoded");
   ASSERT_TRUE(next);
   EXPECT_EQ(Json::parse(next->body).value("result", ""), "ok");
+}
+
+TEST_F(Http, ALostReplyIsAStatusLineWithoutItsPromisedBody) {
+  server.loseReplyNext("/Framelo/Chk_Uname");
+  const RawReply r = sendRaw(front, formRequest(front.port(), "/Framelo/Chk_Uname", "un=x"));
+  EXPECT_TRUE(r.closed);
+  EXPECT_EQ(r.bytes.rfind("HTTP/1.1 200", 0), 0u) << r.bytes;
+  EXPECT_NE(r.bytes.find("Content-Length: 1\r\n"), std::string::npos) << r.bytes;
+  const std::size_t headEnd = r.bytes.find("\r\n\r\n");
+  ASSERT_NE(headEnd, std::string::npos);
+  EXPECT_EQ(r.bytes.size(), headEnd + 4) << "a body came: " << r.bytes;
+}
+
+TEST_F(Http, ALateReplyWaitsWithoutHoldingUpOthers) {
+  server.delayNext("/Framelo/Chk_Key", std::chrono::milliseconds(600));
+  const auto start = std::chrono::steady_clock::now();
+  auto late = std::async(std::launch::async, [this] {
+    auto r = clientFor(front).Post("/Framelo/Chk_Key", "mk=x", "application/x-www-form-urlencoded");
+    return r ? r->body : std::string("no reply");
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the late request reaches the server
+  // Many more requests than the library has threads are answered while the late one waits.
+  for (int i = 0; i < 3 * HttpFront::kThreads; ++i) {
+    auto r = clientFor(front).Post("/Framelo/Chk_Uname", "un=x", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Json::parse(r->body).value("result", ""), "ok");
+  }
+  EXPECT_EQ(late.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+  EXPECT_EQ(Json::parse(late.get(), nullptr, false).value("message", ""), "MemberNotFound");
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
 }
 
 TEST_F(Http, AHeldReplyArrivesWhenReleased) {

@@ -20,6 +20,7 @@ public:
 
     bool ok() const { return pid_ > 0; }
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // What the program wrote to its log, for a failure's message.
     std::string log() const;
