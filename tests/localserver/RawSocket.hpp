@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -38,7 +39,8 @@ inline RawReply sendRaw(int port, const std::string& request, int waitMs = 5000)
   const int fd = connectTo(port);
   if (fd < 0) return out;
   const auto start = std::chrono::steady_clock::now();
-  std::thread sender([fd, &request, &out] {
+  std::atomic<bool> sending{true};
+  std::thread sender([fd, &request, &out, &sending] {
     std::size_t sent = 0;
     while (sent < request.size()) {
       const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
@@ -46,6 +48,7 @@ inline RawReply sendRaw(int port, const std::string& request, int waitMs = 5000)
       sent += static_cast<std::size_t>(n);
     }
     out.sentAll = sent == request.size();
+    sending = false;
   });
   const auto until = start + std::chrono::milliseconds(waitMs);
   char buf[65536];
@@ -60,6 +63,9 @@ inline RawReply sendRaw(int port, const std::string& request, int waitMs = 5000)
     out.bytes.append(buf, static_cast<std::size_t>(n));
   }
   out.took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  // The server may end only its sending side: let the rest of the request go out, within the wait,
+  // before this side cuts it off, so that sentAll tells what the server did.
+  while (sending && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ::shutdown(fd, SHUT_RDWR);
   sender.join();
   ::close(fd);
