@@ -149,12 +149,10 @@ TEST_F(BackgroundPaletteTest, ScreenshotOfThePaletteOpen) {
     EXPECT_EQ(weatherShown(stage()), "rain");
     EXPECT_EQ(weatherShown(drawPage()), "rain");
     EXPECT_EQ(record().BgNum, (PageData::Fixed<3>{"5", "3", "1"}));
-    // Nothing of the open palette stands over the page: the window shows the stage as it is
-    // drawn, but for the close button in its corner.
+    // Nothing of the open palette, nor any control, stands over the page: the window shows the
+    // stage as it is drawn.
     const fl::Bitmap window = headless.screenshot();
-    fl::Rect closeButton = ed().object("btn_x")->getBounds(&stage());
-    closeButton = {closeButton.x - 2, closeButton.y - 2, closeButton.w + 4, closeButton.h + 4};
-    EXPECT_LT(differingPixels(window, pagePicture(stage()), 2, {stage().localToGlobal({0, 0}), closeButton}),
+    EXPECT_LT(differingPixels(window, pagePicture(stage()), 2, {stage().localToGlobal({0, 0})}),
               window.width() * window.width() / 1000);
 
     // Scrolled to their ends, the area and the strip bring their last tile and tab into the
