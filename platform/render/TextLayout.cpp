@@ -209,8 +209,11 @@ std::optional<Rect> clusterInk(PangoLayout* layout, int byteIndex) {
         if (pango_layout_iter_get_index(it) > byteIndex) break;
         PangoRectangle ink, logical;
         pango_layout_iter_get_cluster_extents(it, &ink, &logical);
-        // The last cluster starting at or before the byte holds it.
-        found = ink.width > 0 ? std::optional<Rect>(toRect(ink)) : std::nullopt;
+        // The last cluster starting at or before the byte holds it, unless the byte lies past
+        // the end of that cluster's line: a line feed, which no cluster draws.
+        const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+        const bool holds = byteIndex < line->start_index + line->length;
+        found = holds && ink.width > 0 ? std::optional<Rect>(toRect(ink)) : std::nullopt;
     } while (pango_layout_iter_next_cluster(it));
     pango_layout_iter_free(it);
     return found;

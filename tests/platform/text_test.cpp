@@ -298,6 +298,7 @@ TEST(TextCaret, StandsAPixelOrTwoClearOfTheLastSyllableAndStaysThin) {
         double size;
         art::Align align;
         double scale;
+        int caret = -1;  // after the letter of that index (a multiline field's line end); -1 the end
     } cases[] = {
         {"놀자", "NanumGothic", 20, art::Align::Left, 1},
         {"강아", "NanumGothic", 20, art::Align::Left, 1},
@@ -305,14 +306,20 @@ TEST(TextCaret, StandsAPixelOrTwoClearOfTheLastSyllableAndStaysThin) {
         {"강아", "NanumBarunGothic", 16, art::Align::Left, 1},
         {"나무", "NanumPen", 28, art::Align::Center, 1},
         {"놀자", "NanumGothic", 20, art::Align::Left, 2},
+        {"놀자\n가", "NanumGothic", 20, art::Align::Left, 1, 2},  // the line feed after it is no letter
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + c.font + " x" + std::to_string(c.scale));
         Stage stage(240, 100);  // the field's corner, enough to look at
         auto field = blackTextAt10(stage, c.text, c.font, c.size, c.align, c.scale);
+        if (c.caret >= 0) {
+            field->setMultiline(true);
+            field->setText(c.text);
+        }
 
         Bitmap plain = render::drawStage(stage);
         stage.setFocus(field);
+        if (c.caret >= 0) field->setSelection(c.caret, c.caret);
         Bitmap focused = render::drawStage(stage);
         if (c.scale == 2)
             render::writePng(focused, std::string(FRAMELO_TEST_OUT_DIR) + "/text_caret.png");

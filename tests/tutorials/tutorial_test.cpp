@@ -384,6 +384,7 @@ TEST_F(TutorialTest, EveryTextOfTheWordsTableIsDrawnByItsSymbolWithTheCaptionsIt
     // The popups among them, as they stand on the screen, for a look.
     const std::string out = std::string(FRAMELO_TEST_OUT_DIR) + "/popups/";
     std::filesystem::create_directories(out);
+    r->recommenderUserNum = 1;  // the reward for one new writer, as the words say
     for (const char* id : {"framelomakereset", "recommenderuser"}) {
         r->messageMCOpen(id);
         pump(8);
