@@ -33,14 +33,17 @@ void pageBatchSend(AppRoot& r, int gn) {
 }  // namespace
 
 // A registration request that is lost goes again as it was sent, title and kind included. The
-// same registration (account, title and kind) while one is unfinished goes with that one's
-// key, so that the server makes one entry.
+// same registration (account, title, kind and pages) while one is unfinished goes with that
+// one's key, so that the server makes one entry; other pages are an entry of their own, which
+// never takes pages of the unfinished one's.
 void ServerClient::nvQuilloryFrameloGalleryRegister(int uid, const std::string& title, int ad, int sending,
                                                     json sequel) {
     Request request =
         makeRequest(Family::FrameloGalleryRegister, {std::to_string(uid), title, std::to_string(ad)}, sending);
+    const json& pages = reply::list(sequel, "pages");
     const Same same = [&](const Request& r) {
-        return r.var("ud") == request.var("ud") && r.var("ti") == title && r.var("ad") == request.var("ad");
+        return r.var("ud") == request.var("ud") && r.var("ti") == title && r.var("ad") == request.var("ad") &&
+               reply::list(r.sequel, "pages") == pages;
     };
     if (const Request* running = actionInFlight(Family::FrameloGalleryRegister, same))
         request.form = running->form;

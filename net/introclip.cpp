@@ -86,7 +86,12 @@ void introclip::btnCreateProc() {
     typNum = 1;
     nickText = name;
     referrerText = field("txt_referrer")->text();
-    nvQuilloryIDCheck(nickText);
+    // A creation of this name that got no answer may have taken the name for this writer: the
+    // check would call it taken, so the creation goes again with its key.
+    if (unansweredMake(nickText, referrerText))
+        nvQuilloryIDMake(nickText, referrerText);
+    else
+        nvQuilloryIDCheck(nickText);
 }
 
 void introclip::btnCreate2Proc() {
@@ -177,8 +182,7 @@ void introclip::nvQuilloryIDCheckCompleteHandler(const Request& request, const n
 // name and referrer goes with its key, and the server answers with that account.
 void introclip::nvQuilloryIDMake(const std::string& name, const std::string& referrer) {
     Request request = makeRequest(Family::IDMake, {name, referrer});
-    if (unanswered_.family == Family::IDMake && unanswered_.var("un") == name && unanswered_.var("fc") == referrer)
-        request.form = unanswered_.form;
+    if (unansweredMake(name, referrer)) request.form = unanswered_.form;
     root.requestSend(
         std::move(request),
         [this](const Request& r, const nlohmann::json& reply) { nvQuilloryIDMakeCompleteHandler(r, reply); }, {},
@@ -186,6 +190,10 @@ void introclip::nvQuilloryIDMake(const std::string& name, const std::string& ref
             unanswered_ = r;
             requestFailedShow(Line::Name);
         });
+}
+
+bool introclip::unansweredMake(const std::string& name, const std::string& referrer) const {
+    return unanswered_.family == Family::IDMake && unanswered_.var("un") == name && unanswered_.var("fc") == referrer;
 }
 
 void introclip::nvQuilloryIDMakeCompleteHandler(const Request&, const nlohmann::json& reply) {

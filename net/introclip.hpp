@@ -58,6 +58,8 @@ public:
 
 private:
     Request unanswered_;  // the last account creation that ended without a reply to read
+    // Whether that creation was of this name and referrer.
+    bool unansweredMake(const std::string& name, const std::string& referrer) const;
 
     bool formPress();
     std::string typedOrAsk(const char* field, const char* line, const char* ask);

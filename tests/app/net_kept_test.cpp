@@ -122,8 +122,8 @@ TEST_F(KeptTest, KeptActionsGoAgainOldestFirstAndTheStaleAndDamagedAreDropped) {
     EXPECT_FALSE(record->has(kKept));
 }
 
-// An action given up is in the record before the popup shows; the start after a login finds
-// none, since the login starts the record afresh.
+// An action given up is in the record before the popup shows; a login on the next start, even
+// to the same account, starts the record afresh and sends none.
 TEST_F(KeptTest, AGivenUpActionIsKeptWithItsKeyAndALoginClearsIt) {
     startToMain();
     transport->setOffline(true);
@@ -137,7 +137,18 @@ TEST_F(KeptTest, AGivenUpActionIsKeptWithItsKeyAndALoginClearsIt) {
     EXPECT_EQ(kept["form"]["rk"], sentTo(kCoupon).at(0).at("rk"));
     EXPECT_EQ(record->texts(kKept), root->keptActionArray);
 
-    root->nvQuilloryInitSaveData();
+    root->removeFromParent();
+    transport->setOffline(false);
+    startSignedOut();
+    ASSERT_TRUE(introShown());
+    toForm();
+    typeInto("introMC.txt_uniquecode", "KEY-7");
+    headless.tap("introMC.btn_code");
+    runToMain();
+    EXPECT_EQ(root->gameMenuNum, 1);
+    EXPECT_EQ(root->myUid, 7);
+    settle();
+    EXPECT_EQ(sentTo(kCoupon).size(), 4u);  // the first run's send and resends only
     EXPECT_FALSE(record->has(kKept));
     EXPECT_TRUE(root->keptActionArray.empty());
 }

@@ -144,11 +144,24 @@ TEST_P(SignUpOverHttp, LostRepliesOfTheAccountCreationMakeOneAccountAndThePhoneI
     ASSERT_TRUE(phone->runUntil([&] { return phone->root->isIntroMcNum == 1; }));
     phone->tap("introMC.btn_next");
     server.loseReplyNext("/Framelo/Make_id", lost);
-    if (name.empty()) {
-        phone->tap("introMC.btn_create2");
-    } else {
-        phone->typeInto("introMC.txt_createname", name);
-        phone->tap("introMC.btn_create");
+    auto press = [&] {
+        if (name.empty()) {
+            phone->tap("introMC.btn_create2");
+        } else {
+            phone->typeInto("introMC.txt_createname", name);
+            phone->tap("introMC.btn_create");
+        }
+    };
+    press();
+    if (lost > phone->root->dataConnectCheckMaxNum) {
+        // Every send lost its reply: the writer's next press meets the account made, not its
+        // name as taken nor a second account.
+        ASSERT_TRUE(phone->runUntil([&] {
+            return phone->root->isMessageNum == 1 && phone->root->messageMC->currentFrameLabel() == "connectionerror";
+        }));
+        ASSERT_TRUE(phone->runUntil([&] { return phone->root->introMC->isMove == 0; }));
+        phone->root->messageMCClose();
+        press();
     }
     ASSERT_TRUE(phone->runToMainMenu());
     EXPECT_EQ(accounts(), 1);
@@ -160,7 +173,7 @@ TEST_P(SignUpOverHttp, LostRepliesOfTheAccountCreationMakeOneAccountAndThePhoneI
 
 INSTANTIATE_TEST_SUITE_P(NamedAndNameless, SignUpOverHttp,
                          ::testing::Combine(::testing::Values(std::string("유실작가"), std::string()),
-                                            ::testing::Values(1, 2)),
+                                            ::testing::Values(1, 2, 4)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).empty() ? "Nameless" : "Named") + "Lost" +
                                     std::to_string(std::get<1>(info.param));

@@ -49,18 +49,21 @@ protected:
             if (ask("/Framelo/func_No17", {{"sn", std::to_string(sn)}})["message"] != "NotFound") ++n;
         return n;
     }
-    // Slot 1's one page registered in the gallery, promoted, through its popups up to the
-    // registration's send.
-    void registerPromotedSend() {
-        PageData page;
-        page.BgNum = {"1", "2", "0"};
-        root().myFrameloData[1][1] = page;
-        root().myFrameloDataSlot[0] = "1";
-        root().menuMC3->myFrameloViewSlotNum = 1;
-        root().menuMC3->myFrameloViewMaxPage = 1;
+    // A slot's pages (slot 1's one page unless told) registered in the gallery, promoted,
+    // through its popups up to the registration's send; each page's background tells its slot and
+    // place.
+    void registerPromotedSend(int slot = 1, int pages = 1) {
+        for (int p = 1; p <= pages; ++p) {
+            PageData page;
+            page.BgNum = {"1", std::to_string(1 + p + 10 * (slot - 1)), "0"};
+            root().myFrameloData[slot][p] = page;
+        }
+        root().myFrameloDataSlot[static_cast<std::size_t>(slot - 1)] = std::to_string(pages);
+        root().menuMC3->myFrameloViewSlotNum = slot;
+        root().menuMC3->myFrameloViewMaxPage = pages;
         root().frameloRegisterTypNum = 2;
-        root().frameloRegisterNo = 1;
-        root().frameloRegisterMaxPageNum = 1;
+        root().frameloRegisterNo = slot;
+        root().frameloRegisterMaxPageNum = pages;
         root().messageMCOpen("myframeloregister");
         ASSERT_TRUE(reaches("myframeloregister"));
         phone->tap("messageMC.btn_yes19");
@@ -242,6 +245,38 @@ INSTANTIATE_TEST_SUITE_P(EverySendLost, KeptOverHttp,
                              KeptCase{"RegistrationPressedAgain", Kept::registration, "/Framelo/func_No5", true},
                              KeptCase{"RegistrationPage", Kept::registration, "/Framelo/func_No6", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A registration of other pages under the same title and kind, pressed while one is kept, is
+// an entry of its own: each entry holds only its own pages, and the kept one is finished after
+// the next start.
+TEST_F(PayOverHttp, ARegistrationOfOtherPagesUnderAKeptOnesTitleIsAnEntryOfItsOwn) {
+    fund(100);
+    server.loseReplyNext("/Framelo/func_No6", localserver::kEveryRequest);
+    ASSERT_NO_FATAL_FAILURE(registerPromotedSend(1, 2));
+    ASSERT_TRUE(reaches("connectionerror"));
+    ASSERT_TRUE(settled());
+    server.clearFaults();
+    ASSERT_TRUE(keeps());
+    root().messageMCClose();
+    ASSERT_NO_FATAL_FAILURE(registerPromotedSend(2, 1));
+    ASSERT_TRUE(reaches("myframeloregisterend"));
+    ASSERT_TRUE(settled());
+    ASSERT_NO_FATAL_FAILURE(restart());
+
+    // The background of each entry's pages names the slot it came from.
+    std::vector<std::vector<std::string>> entries;
+    for (int sn = 1; sn <= 3; ++sn) {
+        const auto entry = ask("/Framelo/func_No17", {{"sn", std::to_string(sn)}});
+        if (entry["result"] != "ok") continue;
+        std::vector<std::string> backgrounds;
+        for (const auto& page : entry["data"]) backgrounds.push_back(page["BgNum"].get<std::string>());
+        entries.push_back(backgrounds);
+    }
+    EXPECT_EQ(entries, (std::vector<std::vector<std::string>>{{"1,2,0", "1,3,0"}, {"1,12,0"}}));
+    EXPECT_EQ(serverPay(), 100 - 2 * 5);
+    EXPECT_EQ(root().qlyGameCashNum, serverPay());
+    EXPECT_FALSE(keeps());
+}
 
 // Pay +20 and then pay -10, each one's first copy or reply lost, or both replies held and let
 // go in either order: once both are answered the phone shows the server's balance.
