@@ -1,4 +1,5 @@
 // The HTTP front on loopback: form bodies in, JSON out, 404 and 405, a lost connection, a held reply.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -265,6 +266,39 @@ TEST_F(Http, AHeldReplyArrivesWhenReleased) {
   EXPECT_EQ(Json::parse(pending.get()).value("result", ""), "ok");
 }
 
+TEST(HttpStop, ARequestHeldWhileStoppingIsAnsweredAndTheStopReturns) {
+  // Every request is held. The client sends its next request on the same connection as soon as
+  // the stop's release answers the first, so that it is held while the front is stopping.
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    Server server(testOptions());
+    server.holdNext("/Framelo/Chk_Uname", kEveryRequest);
+    HttpFront front(server);
+    ASSERT_TRUE(front.start(0));
+    const std::string request = formRequest(front.port(), "/Framelo/Chk_Uname", "un=x");
+    const int fd = connectTo(front.port());
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    while (server.heldCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::thread stopper([&] { front.stop(); });
+    std::string got;
+    char buf[4096];
+    bool sentAgain = false;
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) {
+      got.append(buf, static_cast<std::size_t>(n));
+      if (!sentAgain && got.find("success") != std::string::npos) {
+        sentAgain = true;
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+      }
+    }
+    stopper.join();  // the library refuses to stop with a connection waiting, and ends the program
+    ::close(fd);
+    EXPECT_EQ(got.rfind("HTTP/1.1 200", 0), 0u) << got;
+    EXPECT_TRUE(sentAgain);
+    EXPECT_EQ(server.heldCount(), 0u);
+  }
+}
+
 TEST(HttpStop, StopReleasesHeldRepliesFreesThePortAndAPortIsNeverShared) {
   Server server(testOptions());
   HttpFront front(server);
@@ -278,7 +312,7 @@ TEST(HttpStop, StopReleasesHeldRepliesFreesThePortAndAPortIsNeverShared) {
   });
   while (server.heldCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   front.stop();
-  pending.get();
+  EXPECT_TRUE(pending.get()) << "the released reply did not go out before the stop";
   HttpFront again(server);
   EXPECT_TRUE(again.start(port));
   // A second server on a port in use is refused rather than sharing it.
