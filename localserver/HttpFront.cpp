@@ -123,6 +123,11 @@ class Linger {
     const auto now = std::chrono::steady_clock::now();
     {
       std::lock_guard lock(mutex_);
+      // These descriptors are outside the library's connection limit: bounded here.
+      if (entries_.size() >= static_cast<std::size_t>(HttpFront::kMaxLingering)) {
+        ::close(fd);
+        return;
+      }
       entries_.push_back({fd, now + kQuiet, now + kMost});
     }
     wake_.notify_all();
