@@ -2,8 +2,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -212,6 +214,38 @@ TEST_F(Http, RequestsNamedForAnotherHostOrSentByAWebPageAreRefused) {
   auto free = clientFor(front).Post("/Framelo/Chk_Uname", name, "application/x-www-form-urlencoded");
   ASSERT_TRUE(free);
   EXPECT_EQ(Json::parse(free->body).value("result", ""), "ok");
+}
+
+TEST_F(Http, RefusedSocketsStillDrainingAreBounded) {
+  // Clients that send a refused request and stay open and silent: the front keeps their sockets
+  // a while, in descriptors outside its connection limit, and no more than kMaxLingering of them.
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{});
+  };
+  const auto before = openFiles();
+  const std::string refused = "POST /Framelo/Chk_Uname HTTP/1.1\r\nHost: page.example\r\nContent-Length: 4\r\n\r\nun=x";
+  constexpr int kClients = 3 * HttpFront::kMaxLingering;
+  std::vector<int> clients;
+  for (int i = 0; i < kClients; ++i) {
+    const int fd = connectTo(front.port());
+    ASSERT_GE(fd, 0);
+    ::send(fd, refused.data(), refused.size(), MSG_NOSIGNAL);
+    clients.push_back(fd);
+  }
+  // Every refusal is out once every client has read its answer's end.
+  for (int fd : clients) {
+    pollfd p{fd, POLLIN, 0};
+    char buf[4096];
+    while (::poll(&p, 1, 2000) == 1 && ::recv(fd, buf, sizeof buf, 0) > 0) {
+    }
+  }
+  // The library closes its own descriptor of each soon after; a draining socket stays far longer.
+  const auto draining = [&] { return openFiles() - before - kClients; };
+  for (int wait = 0; wait < 15 && draining() > HttpFront::kMaxLingering; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_LE(draining(), HttpFront::kMaxLingering);
+  for (int fd : clients) ::close(fd);
 }
 
 TEST_F(Http, ALostConnectionGivesTheClientNoReply) {
