@@ -213,7 +213,9 @@ TEST(RawFrontFiles, TheDatabaseStillWritesBesideManyConnectionsAndRefusedOnes) {
   rlimit files{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
   if (files.rlim_max != RLIM_INFINITY && files.rlim_max < needed) GTEST_SKIP() << "the hard limit is too low";
-  if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < 400) GTEST_SKIP() << "this test's own limit is too low";
+  constexpr int kRounds = 5;
+  const rlim_t ours = kStartLimit + kRounds * HttpFront::kMaxLingering + 64;
+  if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < ours) GTEST_SKIP() << "this test's own limit is too low";
   const auto dir = std::filesystem::path(FRAMELO_TEST_OUT_DIR) / "localserver-raw" / "files";
   std::filesystem::remove_all(dir);
   framelo::road::ServerProcess server(dir, kStartLimit);
@@ -226,7 +228,7 @@ TEST(RawFrontFiles, TheDatabaseStillWritesBesideManyConnectionsAndRefusedOnes) {
   }
   // Refused requests whose clients stay silent and open: each socket lingers for a while.
   const std::string refused = "POST /Framelo/Chk_Uname HTTP/1.1\r\nHost: page.example\r\nContent-Length: 4\r\n\r\nun=x";
-  for (int round = 0; round < 5; ++round) {
+  for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(round);
     for (int i = 0; i < HttpFront::kMaxLingering; ++i) {
       const int fd = connectTo(server.port());
