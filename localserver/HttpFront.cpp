@@ -123,6 +123,11 @@ class Linger {
     const auto now = std::chrono::steady_clock::now();
     {
       std::lock_guard lock(mutex_);
+      // These descriptors are outside the library's connection limit: bounded here.
+      if (entries_.size() >= static_cast<std::size_t>(HttpFront::kMaxLingering)) {
+        ::close(fd);
+        return;
+      }
       entries_.push_back({fd, now + kQuiet, now + kMost});
     }
     wake_.notify_all();
@@ -191,7 +196,8 @@ struct Exchange {
   bool over = false;  // the body passed kMaxBody; the rest is read and dropped
   std::uint64_t dropped = 0;
   bool submitted = false;
-  bool answered = false;
+  bool given = false;     // its reply is handed to the library
+  bool answered = false;  // and the request is over
   bool suspended = false;
   bool ended = false;  // the library has finished with the connection
   std::optional<Reply> reply;
@@ -211,9 +217,12 @@ struct HttpFront::Impl {
   std::multimap<std::chrono::steady_clock::time_point, std::shared_ptr<Exchange>> timers;
   std::thread timerThread;
   bool stopping = false;
+  // Set when stop() begins: a request that comes on an open connection meanwhile is answered at
+  // once, since the library cannot be stopped while a connection is suspended.
+  bool winding = false;
   std::set<MHD_Connection*> closing;  // answered with Connection: close
   Linger linger;
-  int unanswered = 0;  // submitted exchanges whose reply is not yet queued
+  int unanswered = 0;  // submitted exchanges whose request is not yet over
 
   MHD_Result respond(MHD_Connection* c, unsigned status, const std::string& body, bool close,
                      const char* allow = nullptr) {
@@ -326,10 +335,19 @@ struct HttpFront::Impl {
       });
     }
     std::unique_lock lock(mutex);
-    if (ex->reply && (!ex->due || std::chrono::steady_clock::now() >= *ex->due)) {
+    // Called again after its reply was given: the library is shutting down and took none.
+    if (ex->given) return MHD_NO;
+    if (winding && !ex->reply) {
+      // Held after stop() released the held replies: released now. Should another thread be
+      // delivering it already, it resumes the connection as always, and stop() waits for that.
+      lock.unlock();
+      server.releaseAllHeld();
+      lock.lock();
+    }
+    if (ex->reply && (winding || !ex->due || std::chrono::steady_clock::now() >= *ex->due)) {
       Reply reply = std::move(*ex->reply);
       ex->reply.reset();
-      answer(*ex);
+      ex->given = true;
       lock.unlock();
       return reply.status == 0 ? lose(c) : respond(c, static_cast<unsigned>(reply.status), reply.body, false);
     }
@@ -360,7 +378,7 @@ struct HttpFront::Impl {
     if (reply.delay.count() > 0) ex->due = std::chrono::steady_clock::now() + reply.delay;
     ex->reply = std::move(reply);
     if (!ex->suspended) return;  // the request's own thread answers, or suspends and sets the timer
-    if (ex->due) {
+    if (ex->due && !winding) {
       addTimer(ex);
     } else {
       resumeLocked(ex, lock);
@@ -465,6 +483,7 @@ bool HttpFront::start(int port) {
     static_cast<Impl*>(cls)->completed(c, context, how);
   };
   impl_->stopping = false;
+  impl_->winding = false;
   impl_->daemon = MHD_start_daemon(
       MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, handler, impl,
       MHD_OPTION_LISTEN_SOCKET, fd,                                         //
@@ -490,6 +509,10 @@ void HttpFront::stop() {
   if (!impl_->daemon) return;
   // No new connection meanwhile; the ones open get their held and delayed replies.
   const int fd = MHD_quiesce_daemon(impl_->daemon);
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->winding = true;
+  }
   impl_->server.releaseAllHeld();
   impl_->flushTimers();
   {

@@ -30,6 +30,9 @@ class HttpFront {
   static constexpr int kIdleSeconds = 10;  // a connection that sends nothing this long is closed
   // Room for 200 clients at once, next to hundreds of idle or slow ones.
   static constexpr int kMaxConnections = 1000;
+  // Refused sockets kept reading and dropping what their clients still send (beside the
+  // connections); past this many the next one is closed at once.
+  static constexpr int kMaxLingering = 64;
   static constexpr int kThreads = 4;  // the library's polling threads
 
  private:

@@ -1,4 +1,5 @@
 // framelo-localserver: the stand-in for the maker's server, on 127.0.0.1 only.
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <exception>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include "localserver/HttpFront.hpp"
 #include "localserver/Server.hpp"
@@ -33,6 +35,20 @@ void logLine(const std::string& line) {
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
   std::lock_guard lock(logMutex);
   std::cerr << stamp << ' ' << framelo::localserver::escapeControls(line) << '\n';
+}
+
+// Each open connection and each refused socket still draining holds a descriptor, and the
+// database opens its journal beside them: the common soft limit of 1024 would fail the database's
+// writes before the front reaches its connection limit. Raised as far as the hard limit allows.
+void raiseFileLimit() {
+  using framelo::localserver::HttpFront;
+  rlimit r{};
+  if (getrlimit(RLIMIT_NOFILE, &r) != 0) return;
+  const rlim_t want = HttpFront::kMaxConnections + HttpFront::kMaxLingering + 64;
+  if (r.rlim_cur != RLIM_INFINITY && r.rlim_cur < want) {
+    r.rlim_cur = r.rlim_max == RLIM_INFINITY ? want : std::min(want, r.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &r);
+  }
 }
 
 }  // namespace
@@ -75,6 +91,7 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+  raiseFileLimit();
 
   try {
     Server server(options);

@@ -1,8 +1,11 @@
 // The HTTP front on loopback: form bodies in, JSON out, 404 and 405, a lost connection, a held reply.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -213,6 +216,38 @@ TEST_F(Http, RequestsNamedForAnotherHostOrSentByAWebPageAreRefused) {
   EXPECT_EQ(Json::parse(free->body).value("result", ""), "ok");
 }
 
+TEST_F(Http, RefusedSocketsStillDrainingAreBounded) {
+  // Clients that send a refused request and stay open and silent: the front keeps their sockets
+  // a while, in descriptors outside its connection limit, and no more than kMaxLingering of them.
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{});
+  };
+  const auto before = openFiles();
+  const std::string refused = "POST /Framelo/Chk_Uname HTTP/1.1\r\nHost: page.example\r\nContent-Length: 4\r\n\r\nun=x";
+  constexpr int kClients = 3 * HttpFront::kMaxLingering;
+  std::vector<int> clients;
+  for (int i = 0; i < kClients; ++i) {
+    const int fd = connectTo(front.port());
+    ASSERT_GE(fd, 0);
+    ::send(fd, refused.data(), refused.size(), MSG_NOSIGNAL);
+    clients.push_back(fd);
+  }
+  // Every refusal is out once every client has read its answer's end.
+  for (int fd : clients) {
+    pollfd p{fd, POLLIN, 0};
+    char buf[4096];
+    while (::poll(&p, 1, 2000) == 1 && ::recv(fd, buf, sizeof buf, 0) > 0) {
+    }
+  }
+  // The library closes its own descriptor of each soon after; a draining socket stays far longer.
+  const auto draining = [&] { return openFiles() - before - kClients; };
+  for (int wait = 0; wait < 15 && draining() > HttpFront::kMaxLingering; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_LE(draining(), HttpFront::kMaxLingering);
+  for (int fd : clients) ::close(fd);
+}
+
 TEST_F(Http, ALostConnectionGivesTheClientNoReply) {
   auto c = clientFor(front);
   server.loseNext("/Framelo/Chk_Uname");
@@ -265,6 +300,39 @@ TEST_F(Http, AHeldReplyArrivesWhenReleased) {
   EXPECT_EQ(Json::parse(pending.get()).value("result", ""), "ok");
 }
 
+TEST(HttpStop, ARequestHeldWhileStoppingIsAnsweredAndTheStopReturns) {
+  // Every request is held. The client sends its next request on the same connection as soon as
+  // the stop's release answers the first, so that it is held while the front is stopping.
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    Server server(testOptions());
+    server.holdNext("/Framelo/Chk_Uname", kEveryRequest);
+    HttpFront front(server);
+    ASSERT_TRUE(front.start(0));
+    const std::string request = formRequest(front.port(), "/Framelo/Chk_Uname", "un=x");
+    const int fd = connectTo(front.port());
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    while (server.heldCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::thread stopper([&] { front.stop(); });
+    std::string got;
+    char buf[4096];
+    bool sentAgain = false;
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) {
+      got.append(buf, static_cast<std::size_t>(n));
+      if (!sentAgain && got.find("success") != std::string::npos) {
+        sentAgain = true;
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+      }
+    }
+    stopper.join();  // the library refuses to stop with a connection waiting, and ends the program
+    ::close(fd);
+    EXPECT_EQ(got.rfind("HTTP/1.1 200", 0), 0u) << got;
+    EXPECT_TRUE(sentAgain);
+    EXPECT_EQ(server.heldCount(), 0u);
+  }
+}
+
 TEST(HttpStop, StopReleasesHeldRepliesFreesThePortAndAPortIsNeverShared) {
   Server server(testOptions());
   HttpFront front(server);
@@ -278,7 +346,7 @@ TEST(HttpStop, StopReleasesHeldRepliesFreesThePortAndAPortIsNeverShared) {
   });
   while (server.heldCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   front.stop();
-  pending.get();
+  EXPECT_TRUE(pending.get()) << "the released reply did not go out before the stop";
   HttpFront again(server);
   EXPECT_TRUE(again.start(port));
   // A second server on a port in use is refused rather than sharing it.

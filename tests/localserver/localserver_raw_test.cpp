@@ -1,5 +1,7 @@
 // The server's own program over raw sockets: requests no HTTP client would send, refused with the
 // connection ended and nothing after them run; idle, slow and flooding connections hold up no one.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <fstream>
@@ -201,6 +203,45 @@ TEST_F(RawFront, AHeaderFloodIsRefusedWithinBoundedMemory) {
   EXPECT_LT(mostSent.load(), kFlood) << "a flood was read whole";
   EXPECT_LT(residentKiB() - before, 10 * 1024);
   EXPECT_EQ(ask("/Framelo/Chk_Uname", "un=x").value("message", ""), "success");
+}
+
+TEST(RawFrontFiles, TheDatabaseStillWritesBesideManyConnectionsAndRefusedOnes) {
+  // The program started with the common soft limit of descriptors, scaled down; it has room for
+  // its connections, the refused sockets it still drains, and its database's files.
+  constexpr unsigned kStartLimit = 256;
+  const rlim_t needed = HttpFront::kMaxConnections + HttpFront::kMaxLingering + 64;
+  rlimit files{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+  if (files.rlim_max != RLIM_INFINITY && files.rlim_max < needed) GTEST_SKIP() << "the hard limit is too low";
+  constexpr int kRounds = 5;
+  const rlim_t ours = kStartLimit + kRounds * HttpFront::kMaxLingering + 64;
+  if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < ours) GTEST_SKIP() << "this test's own limit is too low";
+  const auto dir = std::filesystem::path(FRAMELO_TEST_OUT_DIR) / "localserver-raw" / "files";
+  std::filesystem::remove_all(dir);
+  framelo::road::ServerProcess server(dir, kStartLimit);
+  ASSERT_TRUE(server.ok()) << server.log();
+  std::vector<int> open;
+  for (unsigned i = 0; i < kStartLimit - 30; ++i) {
+    const int fd = connectTo(server.port());
+    ASSERT_GE(fd, 0);
+    open.push_back(fd);
+  }
+  // Refused requests whose clients stay silent and open: each socket lingers for a while.
+  const std::string refused = "POST /Framelo/Chk_Uname HTTP/1.1\r\nHost: page.example\r\nContent-Length: 4\r\n\r\nun=x";
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < HttpFront::kMaxLingering; ++i) {
+      const int fd = connectTo(server.port());
+      ASSERT_GE(fd, 0);
+      ::send(fd, refused.data(), refused.size(), MSG_NOSIGNAL);
+      open.push_back(fd);
+    }
+    const std::string signUp = "un=writer" + std::to_string(round) + "&fc=";
+    const RawReply r =
+        sendRaw(server.port(), formRequest(server.port(), "/Framelo/Make_id", signUp, "Connection: close\r\n"));
+    EXPECT_NE(r.bytes.find(R"("message":"success")"), std::string::npos) << r.bytes.substr(0, 300);
+  }
+  for (int fd : open) ::close(fd);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,7 +55,7 @@ bool accepts(int port) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dir) : dir_(dir) {
+ServerProcess::ServerProcess(const std::filesystem::path& dir, unsigned fileLimit) : dir_(dir), fileLimit_(fileLimit) {
     std::filesystem::create_directories(dir_);
     for (int attempt = 0; attempt < 5 && pid_ <= 0; ++attempt)
         if (const int port = freePort(); port > 0) launch(port);
@@ -74,6 +75,12 @@ bool ServerProcess::launch(int port) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent) ::_exit(1);
         ::alarm(kLifetimeSeconds);
+        if (fileLimit_ != 0) {
+            rlimit files{};
+            ::getrlimit(RLIMIT_NOFILE, &files);
+            files.rlim_cur = fileLimit_;
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        }
         const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (log >= 0) {
             ::dup2(log, STDERR_FILENO);

@@ -13,7 +13,8 @@ namespace framelo::road {
 class ServerProcess {
 public:
     // Starts the program and waits until it takes connections; ok() tells whether it did.
-    explicit ServerProcess(const std::filesystem::path& dir);
+    // fileLimit, when not 0, is the soft limit of descriptors the program starts with.
+    explicit ServerProcess(const std::filesystem::path& dir, unsigned fileLimit = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -30,6 +31,7 @@ private:
     void stop();
 
     std::filesystem::path dir_;
+    unsigned fileLimit_ = 0;
     pid_t pid_ = -1;
     int port_ = 0;
 };
