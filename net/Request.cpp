@@ -9,7 +9,6 @@ namespace {
 
 constexpr bool kResetsOnlyOnOk = true;
 constexpr bool kKeyed = true;
-
 constexpr bool kKept = true;
 
 constexpr FamilyRow row(Family f, std::string_view path, std::initializer_list<std::string_view> vars,

@@ -786,15 +786,24 @@ void drawContent(cairo_t* cr, const DisplayObject& object, CapturePool* pool) {
 
 void drawContent(cairo_t* cr, const DisplayObject& object) { drawContent(cr, object, nullptr); }
 
-void drawStage(const Stage& stage, Bitmap& target, double scale) {
-    if (target.empty()) return;
-    cairo_t* cr = cairo_create(target.surface());
+namespace {
+
+// The stage on its background, within whatever clip cr has.
+void paintStage(cairo_t* cr, const Stage& stage, double scale) {
     const art::Color& bg = stage.background();
     cairo_set_source_rgb(cr, bg.r, bg.g, bg.b);
     cairo_paint(cr);
     cairo_scale(cr, scale, scale);
-    ++kept().frame;
     draw(cr, *stage.rootPtr(), true);
+}
+
+}  // namespace
+
+void drawStage(const Stage& stage, Bitmap& target, double scale) {
+    if (target.empty()) return;
+    cairo_t* cr = cairo_create(target.surface());
+    ++kept().frame;
+    paintStage(cr, stage, scale);
     cairo_destroy(cr);
     cairo_surface_mark_dirty(target.surface());
 }
@@ -820,12 +829,8 @@ void drawStageArea(const Stage& stage, Bitmap& target, double scale, Rect area) 
     cairo_t* cr = cairo_create(target.surface());
     cairo_rectangle(cr, area.x, area.y, area.w, area.h);
     cairo_clip(cr);
-    const art::Color& bg = stage.background();
-    cairo_set_source_rgb(cr, bg.r, bg.g, bg.b);
-    cairo_paint(cr);
-    cairo_scale(cr, scale, scale);
     // Not a new screen frame: the kept pictures' ages stay as the last whole drawing left them.
-    draw(cr, *stage.rootPtr(), true);
+    paintStage(cr, stage, scale);
     cairo_destroy(cr);
     cairo_surface_mark_dirty_rectangle(target.surface(), static_cast<int>(area.x), static_cast<int>(area.y),
                                        static_cast<int>(area.w), static_cast<int>(area.h));
