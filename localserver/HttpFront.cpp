@@ -445,7 +445,6 @@ struct HttpFront::Impl {
     delete ex;
     *context = nullptr;
   }
-
 };
 
 HttpFront::HttpFront(Server& server) : impl_(std::make_unique<Impl>(server)) {}
